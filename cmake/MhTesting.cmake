@@ -1,0 +1,13 @@
+# mh_add_qtest(<name> SOURCES <files...> LIBS <targets...> [GUI])
+# Builds one Qt Test executable and registers it with CTest. GUI tests run on
+# the offscreen platform so they need no display.
+function(mh_add_qtest name)
+  cmake_parse_arguments(ARG "GUI" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE Qt6::Test ${ARG_LIBS})
+  add_test(NAME ${name} COMMAND ${name})
+  set(env "QT_QPA_PLATFORM=offscreen")
+  list(APPEND env "MH_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data")
+  list(APPEND env "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp")
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 300)
+endfunction()

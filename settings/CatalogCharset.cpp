@@ -1,0 +1,39 @@
+#include "CatalogCharset.h"
+
+namespace {
+// "Content-Type: text/plain; charset=ISO-8859-1" -> "ISO-8859-1".
+QByteArray CharsetOf(const QByteArray &header)
+{
+    const QByteArray lower = header.toLower();
+    const qsizetype start = lower.indexOf("charset=");
+    if (start < 0)
+        return {};
+    qsizetype end = start + 8;
+    while (end < header.size() && header[end] != ';' && header[end] != '\n' &&
+           header[end] != ' ' && header[end] != '\t' && header[end] != '\r')
+        ++end;
+    return header.mid(start + 8, end - start - 8);
+}
+
+QStringDecoder DecoderFor(const QByteArray &charset)
+{
+    // "CHARSET" is the placeholder of an unfilled template.
+    if (!charset.isEmpty() && charset.compare("CHARSET", Qt::CaseInsensitive) != 0) {
+        QStringDecoder named(charset.constData());
+        if (named.isValid())
+            return named;
+    }
+    return QStringDecoder(QStringDecoder::Utf8);
+}
+} // namespace
+
+TCatalogTextDecoder::TCatalogTextDecoder(const QByteArray &header)
+    : Decoder(DecoderFor(CharsetOf(header)))
+{
+}
+
+QString TCatalogTextDecoder::Decode(QByteArrayView bytes)
+{
+    Decoder.resetState();
+    return Decoder.decode(bytes);
+}
