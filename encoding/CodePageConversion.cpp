@@ -32,23 +32,37 @@ struct TByteFix
     char32_t Windows;
 };
 
-void AppendUTF8(QByteArray &out, char32_t c)
+// Writes c as UTF-8 at out, which has room for four bytes; returns the end.
+char *WriteUTF8(char *out, char32_t c)
 {
     if (c < 0x80) {
-        out.append(char(c));
+        *out++ = char(c);
     } else if (c < 0x800) {
-        out.append(char(0xC0 | (c >> 6)));
-        out.append(char(0x80 | (c & 0x3F)));
+        *out++ = char(0xC0 | (c >> 6));
+        *out++ = char(0x80 | (c & 0x3F));
     } else if (c < 0x10000) {
-        out.append(char(0xE0 | (c >> 12)));
-        out.append(char(0x80 | ((c >> 6) & 0x3F)));
-        out.append(char(0x80 | (c & 0x3F)));
+        *out++ = char(0xE0 | (c >> 12));
+        *out++ = char(0x80 | ((c >> 6) & 0x3F));
+        *out++ = char(0x80 | (c & 0x3F));
     } else {
-        out.append(char(0xF0 | (c >> 18)));
-        out.append(char(0x80 | ((c >> 12) & 0x3F)));
-        out.append(char(0x80 | ((c >> 6) & 0x3F)));
-        out.append(char(0x80 | (c & 0x3F)));
+        *out++ = char(0xF0 | (c >> 18));
+        *out++ = char(0x80 | ((c >> 12) & 0x3F));
+        *out++ = char(0x80 | ((c >> 6) & 0x3F));
+        *out++ = char(0x80 | (c & 0x3F));
     }
+    return out;
+}
+
+// Decodes each byte through toUnicode, at most three UTF-8 bytes each.
+template <typename TToUnicode> QByteArray BytesToUTF8(QByteArrayView bytes, TToUnicode toUnicode)
+{
+    QByteArray text(bytes.size() * 3 + 1, Qt::Uninitialized);
+    char *out = text.data();
+    for (char b : bytes) {
+        out = WriteUTF8(out, toUnicode(quint8(b)));
+    }
+    text.truncate(out - text.data());
+    return text;
 }
 
 bool IsAscii(QByteArrayView bytes)
@@ -198,18 +212,13 @@ const TSingleBytePage *FindSingleBytePage(quint16 codePage)
 
 QByteArray SingleByteToUTF8(const TSingleBytePage &page, QByteArrayView bytes)
 {
-    QByteArray out;
-    out.reserve(bytes.size() * 3);
-    for (char b : bytes) {
-        AppendUTF8(out, page.ToUnicode[quint8(b)]);
-    }
-    return out;
+    return BytesToUTF8(bytes, [&page](quint8 b) { return page.ToUnicode[b]; });
 }
 
 QByteArray UTF8ToSingleByte(const TSingleBytePage &page, QByteArrayView text)
 {
-    QByteArray out;
-    out.reserve(text.size());
+    QByteArray out(text.size(), Qt::Uninitialized); // one byte per character at most
+    char *end = out.data();
     const auto *s = reinterpret_cast<const quint8 *>(text.data());
     const qsizetype length = text.size();
     const auto tableSize = qsizetype(page.FromUnicode.size());
@@ -217,20 +226,17 @@ QByteArray UTF8ToSingleByte(const TSingleBytePage &page, QByteArrayView text)
         UChar32 c;
         U8_NEXT(s, i, length, c);
         const qint16 byte = (c >= 0 && c < tableSize) ? page.FromUnicode[size_t(c)] : qint16(-1);
-        out.append(byte >= 0 ? char(byte) : Unrepresentable);
+        *end++ = byte >= 0 ? char(byte) : Unrepresentable;
     }
+    out.truncate(end - out.data());
     return out;
 }
 
 // A code page this program does not know keeps ASCII and nothing else.
 QByteArray UnknownToUTF8(QByteArrayView bytes)
 {
-    QByteArray out;
-    out.reserve(bytes.size() * 3);
-    for (char b : bytes) {
-        AppendUTF8(out, quint8(b) < 0x80 ? char32_t(b) : ReplacementCharacter);
-    }
-    return out;
+    return BytesToUTF8(bytes,
+                       [](quint8 b) { return b < 0x80 ? char32_t(b) : ReplacementCharacter; });
 }
 
 QByteArray UTF8ToUnknown(QByteArrayView text)
@@ -309,8 +315,8 @@ UConverter *DoubleByteConverter(size_t index)
     thread_local std::array<bool, DoubleBytePages.size()> opened{};
     if (!opened[index]) {
         opened[index] = true;
-        converters[index] = OpenConverter(DoubleBytePages[index].IcuName,
-                                          &DoubleBytePages[index].Context);
+        converters[index] =
+            OpenConverter(DoubleBytePages[index].IcuName, &DoubleBytePages[index].Context);
     }
     return converters[index].get();
 }
@@ -340,8 +346,8 @@ QByteArray DoubleByteToUTF8(size_t index, QByteArrayView bytes)
     }
     const qsizetype length = target - buffer.data();
     const bool rotated = DoubleBytePages[index].RotatedControls;
-    QByteArray out;
-    out.reserve(length * 3);
+    QByteArray out(length * 3 + 1, Qt::Uninitialized);
+    char *end = out.data();
     for (qsizetype i = 0; i < length;) {
         UChar32 c;
         U16_NEXT(buffer.data(), i, length, c);
@@ -350,8 +356,9 @@ QByteArray DoubleByteToUTF8(size_t index, QByteArrayView bytes)
         } else if (rotated) {
             c = c <= 0x7F ? IbmControlToWindows(UChar(c)) : c;
         }
-        AppendUTF8(out, char32_t(c));
+        end = WriteUTF8(end, char32_t(c));
     }
+    out.truncate(end - out.data());
     return out;
 }
 
