@@ -14,36 +14,38 @@ struct TCandidate
     bool InCodeFolder; // one of the first four places: applies the full code
 };
 
-QList<TCandidate> Candidates(const QString &baseName, const QString &code,
-                             const QString &extension, const QString &templateExtension)
+QList<TCandidate> Candidates(const QString &baseName, const QString &code, const QString &extension,
+                             const QString &templateExtension)
 {
     QList<TCandidate> candidates;
     const QString fileName = baseName + extension;
     const QString shortCode = code.left(2);
     // A code that names a path is no language; only the template can match.
-    const bool usableCode =
-        !code.isEmpty() && !code.contains(u'/') && !code.contains(u'\\') && code != u"." &&
-        code != u".." && shortCode != u"." && shortCode != u"..";
+    const bool usableCode = !code.isEmpty() && !code.contains(u'/') && !code.contains(u'\\') &&
+                            code != QStringLiteral(".") && code != QStringLiteral("..") &&
+                            shortCode != QStringLiteral(".") && shortCode != QStringLiteral("..");
 
     if (usableCode) {
         for (const bool full : {true, false}) {
             const QString &folderCode = full ? code : shortCode;
             candidates.append({folderCode + u'/' + fileName, full});
-            candidates.append({u"languages/" + folderCode + u'/' + fileName, full});
-            candidates.append({u"locale/" + folderCode + u'/' + fileName, full});
-            candidates.append({u"locale/" + folderCode + u"/LC_MESSAGES/" + fileName, full});
+            candidates.append({QStringLiteral("languages/") + folderCode + u'/' + fileName, full});
+            candidates.append({QStringLiteral("locale/") + folderCode + u'/' + fileName, full});
+            candidates.append({QStringLiteral("locale/") + folderCode +
+                                   QStringLiteral("/LC_MESSAGES/") + fileName,
+                               full});
         }
         for (const QString &nameCode : {code, shortCode}) {
             const QString named = baseName + u'.' + nameCode + extension;
             candidates.append({named, false});
-            candidates.append({u"locale/" + named, false});
-            candidates.append({u"languages/" + named, false});
+            candidates.append({QStringLiteral("locale/") + named, false});
+            candidates.append({QStringLiteral("languages/") + named, false});
         }
     }
     const QString templateName = baseName + templateExtension;
     candidates.append({templateName, false});
-    candidates.append({u"locale/" + templateName, false});
-    candidates.append({u"languages/" + templateName, false});
+    candidates.append({QStringLiteral("locale/") + templateName, false});
+    candidates.append({QStringLiteral("languages/") + templateName, false});
     return candidates;
 }
 
@@ -63,7 +65,10 @@ std::optional<TCatalogLocation> FindIn(const QString &exeDir, const QList<TCandi
 std::optional<TCatalogLocation> FindCatalog(const QString &exeDir, const QString &baseName,
                                             const QString &code)
 {
-    if (auto po = FindIn(exeDir, Candidates(baseName, code, QStringLiteral(".po"), QStringLiteral(".pot")), code, false))
+    if (auto po = FindIn(exeDir,
+                         Candidates(baseName, code, QStringLiteral(".po"), QStringLiteral(".pot")),
+                         code, false))
         return po;
-    return FindIn(exeDir, Candidates(baseName, code, QStringLiteral(".mo"), QStringLiteral(".mo")), code, true);
+    return FindIn(exeDir, Candidates(baseName, code, QStringLiteral(".mo"), QStringLiteral(".mo")),
+                  code, true);
 }

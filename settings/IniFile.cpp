@@ -55,14 +55,15 @@ bool SameName(const QString &a, const QString &b)
 QString EncodedValue(QString value)
 {
     value.replace(u'\r', u' ').replace(u'\n', u' ');
-    const bool readingWouldChange = value.trimmed().size() != value.size() || Unquoted(value) != value;
+    const bool readingWouldChange =
+        value.trimmed().size() != value.size() || Unquoted(value) != value;
     return readingWouldChange ? u'"' + value + u'"' : value;
 }
 
 struct TKeyPlace
 {
-    qsizetype KeyLine = -1;        // the key's line, when it exists
-    qsizetype SectionLine = -1;    // the first line of the section, when it exists
+    qsizetype KeyLine = -1;          // the key's line, when it exists
+    qsizetype SectionLine = -1;      // the first line of the section, when it exists
     qsizetype LastKeyOfSection = -1; // that section's last key line
 };
 

@@ -15,9 +15,13 @@ public:
     // Throws EFOpenError when the file exists but cannot be read.
     explicit TIniFile(QString path);
 
-    QString ReadString(const QString &section, const QString &key, const QString &defaultValue) const;
+    QString ReadString(const QString &section, const QString &key,
+                       const QString &defaultValue) const;
 
-    // Updates the copy and rewrites the whole file at once. Throws
+    // Updates the copy and rewrites the whole file at once. A value is one
+    // line (line breaks become spaces); one that reading would change (white
+    // space at its ends, matching quotes around it) is written in double
+    // quotes so that it reads back as given. Throws
     // EFCreateError when the file cannot be written; the copy then keeps the
     // value, the file keeps its old content.
     void WriteString(const QString &section, const QString &key, const QString &value);

@@ -1,7 +1,9 @@
 // The program's translator, on top of Qt's translation mechanism. It keeps
 // the texts now in use: a newly read catalog overrides the texts it lists and
-// leaves every other text as it shows now. Installing it makes Qt send
-// LanguageChange to every window, which retranslates itself.
+// leaves every other text as it shows now. It installs itself in the
+// application the first time a catalog is read and stays installed; every
+// catalog read delivers LanguageChange to every window (shown or hidden)
+// before SetDefaultLang returns, and each window retranslates itself.
 #pragma once
 
 #include "TranslationCatalog.h"
@@ -9,6 +11,8 @@
 #include <QString>
 #include <QStringList>
 #include <QTranslator>
+
+#include <optional>
 
 class TTranslator : public QTranslator
 {
@@ -26,14 +30,18 @@ public:
                       int n) const override;
     bool isEmpty() const override;
 
-    // Where to look and what to read; set by the program at start, by tests
-    // to their own folders.
+    // Where to look and what to read: taken from the application object when
+    // the translator is made (if one exists); tests set their own.
     QString ExecutableDir;
     QString ExecutableBaseName;
-    QStringList Arguments;             // without the program's name
+    QStringList Arguments;               // without the program's name
     std::optional<QString> LangOverride; // replaces the LANG variable in tests
     std::optional<QString> SystemLanguageOverride;
 
 private:
-    TTranslationCatalog Active;
+    QString RequestedOrDefaultCode(const QString &code) const;
+    void NotifyWindows();
+
+    TTranslationCatalog Active; // the texts in use, built up by every catalog read
+    bool Installed = false;
 };
