@@ -30,7 +30,10 @@ bool FileExists(const QString &path)
     return !path.isEmpty() && QFileInfo(path).isFile();
 }
 
-void SetWriteFaultHookForTesting(TWriteFaultHook hook) { WriteFaultHook() = std::move(hook); }
+void SetWriteFaultHookForTesting(TWriteFaultHook hook)
+{
+    WriteFaultHook() = std::move(hook);
+}
 
 namespace FileAccessDetail {
 
@@ -50,8 +53,7 @@ QString TemporaryPathBeside(const QString &target, int attempt)
     const QString name = target.mid(nameStart).left(100);
     const quint32 random = QRandomGenerator::global()->generate();
     return target.left(nameStart) + QStringLiteral(".~") + name + u'.' +
-           QString::number(random, 16) + u'-' +
-           QString::number(attempt) + QStringLiteral(".tmp");
+           QString::number(random, 16) + u'-' + QString::number(attempt) + QStringLiteral(".tmp");
 }
 
 } // namespace FileAccessDetail

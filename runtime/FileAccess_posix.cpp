@@ -1,9 +1,8 @@
 // File access on POSIX systems. POSIX has no share modes: while a score file
 // is read, other programs are not kept from writing it.
-#include "FileAccess.h"
-
 #include "ErrorMessages.h"
 #include "Errors.h"
+#include "FileAccess.h"
 #include "FileAccessPlatform.h"
 
 #include <QFile>
@@ -18,7 +17,10 @@ using namespace FileAccessDetail;
 
 namespace {
 
-QString SystemText(int error) { return qt_error_string(error); }
+QString SystemText(int error)
+{
+    return qt_error_string(error);
+}
 
 int OpenFile(const QByteArray &path, int flags, mode_t mode = 0)
 {
@@ -181,8 +183,9 @@ void ReplaceFileContents(const QString &path, QByteArrayView data)
         ::fchmod(file.Get(), old.st_mode & 07777);
     }
 
-    const bool written = WriteInBlocks(
-        data, [&](const char *source, qint64 count) { return WriteAll(file.Get(), source, count); });
+    const bool written = WriteInBlocks(data, [&](const char *source, qint64 count) {
+        return WriteAll(file.Get(), source, count);
+    });
     if (!written || ::fsync(file.Get()) != 0 || !file.Close())
         throw EWriteError(ErrorMessages::StreamWriteError());
 

@@ -5,7 +5,10 @@
 #include <algorithm>
 #include <cstring>
 
-qint32 HighScoreEntry::Score() const { return qFromLittleEndian<qint32>(Bytes); }
+qint32 HighScoreEntry::Score() const
+{
+    return qFromLittleEndian<qint32>(Bytes);
+}
 
 QByteArray HighScoreEntry::RawName() const
 {
@@ -13,8 +16,7 @@ QByteArray HighScoreEntry::RawName() const
     // level number after the field is never part of it.
     const char *field = Bytes + NameFieldOffset;
     const void *zero = std::memchr(field, 0, NameFieldSize);
-    const qsizetype length =
-        zero ? static_cast<const char *>(zero) - field : NameFieldSize;
+    const qsizetype length = zero ? static_cast<const char *>(zero) - field : NameFieldSize;
     return QByteArray(field, length);
 }
 
@@ -25,8 +27,8 @@ qint32 HighScoreEntry::LevelNumber() const
 
 bool IsEntryNull(const HighScoreEntry &entry)
 {
-    return std::all_of(entry.Bytes, entry.Bytes + HighScoreEntrySize,
-                       [](char byte) { return byte == 0; });
+    static constexpr char Zeros[HighScoreEntrySize] = {};
+    return std::memcmp(entry.Bytes, Zeros, HighScoreEntrySize) == 0;
 }
 
 void WriteHighScoreEntry(char *dest, qint32 score, QByteArrayView rawName, qint32 levelNumber)

@@ -20,8 +20,8 @@ QList<TScoreRow> DecodeScoreFile(QByteArrayView bytes)
         const HighScoreEntry entry{bytes.data() + i * HighScoreEntrySize};
         if (IsEntryNull(entry))
             break;
-        rows.append(TScoreRow{static_cast<int>(i + 1), entry.Score(), entry.RawName(),
-                              entry.LevelNumber()});
+        rows.emplaceBack(TScoreRow{static_cast<int>(i + 1), entry.Score(), entry.RawName(),
+                                   entry.LevelNumber()});
     }
     return rows;
 }

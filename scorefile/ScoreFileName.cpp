@@ -2,7 +2,10 @@
 
 namespace {
 
-bool IsFolderSeparator(QChar c) { return c == u'\\' || c == u'/' || c == u':'; }
+bool IsFolderSeparator(QChar c)
+{
+    return c == u'\\' || c == u'/' || c == u':';
+}
 
 QChar LowerAsciiLetter(QChar c)
 {
