@@ -1,0 +1,41 @@
+// mhscores-cli: shows, exports and imports score files with the same core
+// code as the editor.
+#include "CliErrors.h"
+#include "CommandLine.h"
+#include "Commands.h"
+#include "ProgramVersion.h"
+#include "StandardStreams.h"
+
+#include <QCoreApplication>
+
+#include <exception>
+
+namespace {
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("mhscores-cli", text);
+}
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("mhscores-cli"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(MH_VERSION_STRING));
+
+    try {
+        RunCommand(ParseCommandLine(QCoreApplication::arguments()));
+        return 0;
+    } catch (const EUsageError &error) {
+        WriteStandardError(QStringLiteral("mhscores-cli: ") + error.message());
+        WriteStandardError(tr("Try \"mhscores-cli --help\" for more information."));
+        return 2;
+    } catch (const EProgramError &error) {
+        WriteStandardError(QStringLiteral("mhscores-cli: ") + error.message());
+        return 1;
+    } catch (const std::exception &error) {
+        // Out of memory for a huge table, for one: fail, never crash.
+        WriteStandardError(QStringLiteral("mhscores-cli: ") + QString::fromLocal8Bit(error.what()));
+        return 1;
+    }
+}
