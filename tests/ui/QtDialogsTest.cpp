@@ -1,0 +1,81 @@
+// The dialogs as the user sees them: answered from a timer while they run.
+#include "ErrorBox.h"
+#include "QtDialogProvider.h"
+#include "UiTestSupport.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+namespace {
+// Runs answer on the modal dialog once it is up.
+template <typename TDialog> void WhenShown(std::function<void(TDialog *)> answer)
+{
+    QTimer::singleShot(0, [answer] {
+        auto *dialog = qobject_cast<TDialog *>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        answer(dialog);
+    });
+}
+} // namespace
+
+class TQtDialogsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QApplication::setApplicationName("Murkhold High Scores"); }
+
+    void OpenDialogCarriesTheReadOnlyBox()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath("scr_1.dat");
+        WriteBytes(path, NumberedEntries(1));
+        WhenShown<QFileDialog>([&](QFileDialog *dialog) {
+            QCOMPARE(dialog->windowTitle(), QString("Open existing file"));
+            QVERIFY(dialog->testOption(QFileDialog::DontUseNativeDialog));
+            QCOMPARE(dialog->nameFilters(), (QStringList{"MurkholdRX High Scores (scr_*.dat)",
+                                                         "Murkhold High Scores (HISCORES.DAT)"}));
+            QCOMPARE(dialog->selectedNameFilter(), dialog->nameFilters().first());
+            QCOMPARE(dialog->fileMode(), QFileDialog::ExistingFile);
+            auto *readOnly = dialog->findChild<QCheckBox *>();
+            QVERIFY(readOnly && readOnly->isVisible());
+            QCOMPARE(readOnly->text(), QString("Open read-only"));
+            QVERIFY(readOnly->isChecked());
+            readOnly->setChecked(false);
+            dialog->selectFile(path);
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        TQtDialogProvider dialogs;
+        const TOpenDialogResult result = dialogs.GetOpenFileName(nullptr, folder.path(), true);
+        QVERIFY(result.Accepted);
+        QCOMPARE(result.FileName, QDir::toNativeSeparators(path));
+        QVERIFY(!result.ReadOnlyChecked);
+    }
+
+    void ErrorBoxButtons()
+    {
+        TQtDialogProvider dialogs;
+        const QString text = ErrorBoxText("Access denied");
+        WhenShown<QMessageBox>([&](QMessageBox *box) {
+            QCOMPARE(box->windowTitle(), QString("Murkhold High Scores"));
+            QCOMPARE(box->text(), text);
+            QCOMPARE(box->standardButtons(), QMessageBox::Ok | QMessageBox::Abort);
+            QCOMPARE(box->defaultButton(), box->button(QMessageBox::Ok));
+            QTest::keyClick(box, Qt::Key_Escape);
+        });
+        QCOMPARE(dialogs.ShowErrorBox(nullptr, text), TErrorBoxChoice::Ok);
+
+        WhenShown<QMessageBox>([](QMessageBox *box) { box->button(QMessageBox::Abort)->click(); });
+        QCOMPARE(dialogs.ShowErrorBox(nullptr, text), TErrorBoxChoice::Abort);
+    }
+};
+
+QTEST_MAIN(TQtDialogsTest)
+#include "QtDialogsTest.moc"
