@@ -22,6 +22,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QEvent>
+#include <QFontDatabase>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLibraryInfo>
@@ -47,6 +48,9 @@ constexpr int CodePageItemHeight = 44;
 constexpr int PositionColumnWidth = 64;
 constexpr int CellFontPixels = 19;
 constexpr int HeaderFontPixels = 16;
+const QString HeaderFontFamily = QStringLiteral("Segoe UI");
+// Score, name and level number, before they stretch to the table's width.
+const QList<int> DesignColumnWidths{190, 190, 192};
 
 QString Tr(const char *text)
 {
@@ -151,26 +155,30 @@ void THighScoresForm::BuildToolBar()
 
 void THighScoresForm::SetUpScoresGrid()
 {
-    ScoresGrid->setModel(Scores);
-
+    // Fonts first, so the model's rows are laid out once, in their own fonts.
     QFont cellFont = ScoresGrid->font();
     cellFont.setPixelSize(CellFontPixels);
     ScoresGrid->setFont(cellFont);
 
     QHeaderView *columns = ScoresGrid->horizontalHeader();
-    QFont headerFont(QStringLiteral("Segoe UI"));
+    // The design's header typeface where it is installed (Windows); elsewhere
+    // the default one, rather than a costly search for a look-alike.
+    QFont headerFont = cellFont;
+    if (QFontDatabase::hasFamily(HeaderFontFamily))
+        headerFont.setFamilies({HeaderFontFamily});
     headerFont.setPixelSize(HeaderFontPixels);
     headerFont.setBold(false);
     columns->setFont(headerFont);
     columns->setDefaultAlignment(Qt::AlignCenter);
-    columns->setSectionResizeMode(QHeaderView::Stretch);
     columns->setHighlightSections(false);
 
     QHeaderView *positions = ScoresGrid->verticalHeader();
-    positions->setFont(cellFont);
     positions->setFixedWidth(PositionColumnWidth);
     positions->setDefaultSectionSize(QFontMetrics(cellFont).height() + 8);
     ScoresGrid->setCornerButtonEnabled(false);
+
+    ScoresGrid->setModel(Scores);
+    ScoresGrid->SetDesignColumnWidths(DesignColumnWidths);
 
     Scores->NameToolTip = [this](const QByteArray &name) {
         if (name.isEmpty())
@@ -520,6 +528,9 @@ void THighScoresForm::LoadQtTranslations(const QString &appliedCode)
         return;
     QtTranslatorLanguage = language;
     QCoreApplication::removeTranslator(QtTranslator);
+    // Qt's built-in texts are English: nothing to look for.
+    if (language == QLatin1String("en"))
+        return;
     if (QtTranslator->load(QStringLiteral("qtbase_") + language,
                            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(QtTranslator);

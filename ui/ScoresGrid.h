@@ -1,9 +1,17 @@
 // The score table's view. The row header is the position column: dragging a
 // row by it moves the row (while row moving is on). With editing on, the cell
 // editor stays open on the current cell, as in a spreadsheet.
+//
+// The columns fill the table's width: whenever the visible width changes, it
+// is shared out over the columns in proportion to their widths, and a column
+// the user resizes (by dragging its border, or by double-clicking it to fit
+// its contents) keeps its share from then on. The position column keeps its
+// own width, which its right border can drag and a double-click on it fits.
 #pragma once
 
 #include <QTableView>
+
+#include <array>
 
 class TCellEditDelegate;
 
@@ -18,6 +26,13 @@ public:
     bool EditingOptions() const { return EditingOn; }
     bool IsEditorOpen() const { return state() == QAbstractItemView::EditingState; }
 
+    // The columns' widths at design, before they stretch to fill the table.
+    void SetDesignColumnWidths(const QList<int> &widths);
+    int PositionColumnWidth() const;
+    void SetPositionColumnWidth(int width);
+    // Fits the position column to the widest position it shows.
+    void FitPositionColumn();
+
 signals:
     // The user dragged the row at from to index to.
     void RowDragged(int from, int to);
@@ -25,11 +40,24 @@ signals:
 protected:
     void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) override;
     void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void OpenEditorOnCurrent();
     void RowHeaderSectionMoved(int logicalIndex, int oldVisualIndex, int newVisualIndex);
+    void ColumnResized(int logicalIndex, int oldSize, int newSize);
+    void FillWidth();
+    bool OnPositionColumnBorder(int x) const;
+    bool PositionBorderMouseEvent(QEvent *event);
 
     TCellEditDelegate *Delegate;
     bool EditingOn = false;
+    // Each column's share of the width; they add up to 1.
+    QList<double> ColumnShares;
+    bool FillingWidth = false;
+    // While the position column's border is dragged: where the drag began.
+    bool DraggingPositionBorder = false;
+    int DragStartX = 0;
+    int DragStartWidth = 0;
 };

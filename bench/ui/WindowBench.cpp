@@ -2,12 +2,15 @@
 // Qt window, and the memory a large table takes. Runs offscreen.
 #include "DialogProvider.h"
 #include "HighScoresUnit.h"
+#include "ProgramVersion.h"
 #include "ScoreFileCodec.h"
 #include "ScoreFileStore.h"
 #include "ScoresTableModel.h"
+#include "aboutunit.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QIcon>
 #include <QLabel>
 #include <QMainWindow>
 #include <QProcess>
@@ -16,6 +19,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <malloc.h>
 #include <string>
@@ -218,15 +222,16 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    // A child started by the process-start benchmarks: show one window, as
-    // the program does, and end as soon as it is on screen.
+    // A child started by the process-start benchmarks: show one window and
+    // end as soon as it is on screen. Every mode ends the same abrupt way,
+    // so tearing the windows down is not counted.
     const QString mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     if (mode == QLatin1String("--show-and-exit=bare")) {
         QMainWindow window;
         window.resize(640, 480);
         window.show();
         QCoreApplication::processEvents();
-        return 0;
+        std::_Exit(0);
     }
     if (mode == QLatin1String("--show-and-exit=label")) {
         // The least window that shows any text, which needs the fonts.
@@ -235,11 +240,20 @@ int main(int argc, char **argv)
         window.resize(640, 480);
         window.show();
         QCoreApplication::processEvents();
-        return 0;
+        std::_Exit(0);
     }
     if (mode == QLatin1String("--show-and-exit=main")) {
-        auto form = ShownWindow();
-        return 0;
+        // What the program does at start (app/main.cpp), up to the window
+        // on screen with the start-up sequence run.
+        QApplication::setApplicationName(QStringLiteral(MH_APP_TITLE));
+        QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/mhscores.png")));
+        auto form = std::make_unique<THighScoresForm>();
+        form->SetDialogProvider(std::make_unique<TSilentDialogs>());
+        form->Arguments = {};
+        form->SetAboutForm(new TAboutForm(form.get()));
+        form->show();
+        QCoreApplication::processEvents();
+        std::_Exit(0);
     }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

@@ -1,12 +1,68 @@
 // The error box: its text, and what OK and Abort do after a failed handler.
 #include "ErrorBox.h"
 
+#include "Application.h"
 #include "Errors.h"
 #include "UiTestSupport.h"
 
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
+#include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
+
+namespace {
+void Say(const char *line)
+{
+    std::puts(line);
+    std::fflush(stdout);
+}
+
+// A child process: the program's own application object and dialogs, an
+// error in an event handler (mode "event") or in a window command (mode
+// "command"), and Abort chosen in the real error box. Whatever it prints
+// after the box tells what ran on after Abort.
+int RunAbortChild(int argc, char **argv, const QByteArray &mode)
+{
+    TApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Murkhold High Scores"));
+    std::atexit([] { Say("atexit handler ran"); });
+    QObject::connect(&application, &QCoreApplication::aboutToQuit, [] { Say("aboutToQuit ran"); });
+    struct TLast
+    {
+        ~TLast() { Say("destructor ran"); }
+    } last;
+
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            Say(qPrintable(u"box: "_qs + box->text().section(u'\n', 0, 0)));
+            box->button(QMessageBox::Abort)->click();
+        }
+    });
+    answer.start(10);
+
+    THighScoresForm form; // the real dialogs and the real way out
+    form.Arguments = {};
+    if (mode == "event") {
+        QTimer::singleShot(0, [] { throw EConvertError("\"x\" is an invalid integer"); });
+    } else {
+        form.show();
+        QTimer::singleShot(0, &form, [&form] {
+            form.ActionDelete->trigger(); // the only row
+            form.ActionDelete->trigger(); // refused
+            Say("command went on");
+        });
+    }
+    const int result = TApplication::exec();
+    Say("event loop ended");
+    return result + 1;
+}
+} // namespace
 
 class TErrorBoxTest : public QObject
 {
@@ -63,6 +119,28 @@ private slots:
         QCOMPARE(window.Dialogs->ErrorTexts.last(), ErrorBoxText(QString()));
     }
 
+    void AbortEndsTheRealProgramAtOnce_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("error in an event handler") << "event"
+                                                   << "\"x\" is an invalid integer.";
+        QTest::newRow("error in a window command") << "command"
+                                                   << "FixedRows can't be > RowCount.";
+    }
+    void AbortEndsTheRealProgramAtOnce()
+    {
+        QFETCH(QString, mode);
+        QFETCH(QString, message);
+        QProcess child;
+        child.start(QCoreApplication::applicationFilePath(), {"--abort-child=" + mode});
+        QVERIFY(child.waitForFinished(30000));
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        // Only the box: no handler, destructor or exit handler after it.
+        QCOMPARE(QString::fromUtf8(child.readAllStandardOutput()).trimmed(), "box: " + message);
+        QCOMPARE(child.exitCode(), 0);
+    }
+
     void HandlersOfTheWindowRunGuarded()
     {
         // An error inside a command reaches the box, not the event loop.
@@ -74,5 +152,14 @@ private slots:
     }
 };
 
-QTEST_MAIN(TErrorBoxTest)
+int main(int argc, char **argv)
+{
+    const QByteArray childMode = argc > 1 ? QByteArray(argv[1]) : QByteArray();
+    if (childMode.startsWith("--abort-child="))
+        return RunAbortChild(argc, argv, childMode.mid(int(qstrlen("--abort-child="))));
+    QApplication application(argc, argv);
+    TErrorBoxTest test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "ErrorBoxTest.moc"

@@ -59,6 +59,76 @@ private slots:
         QVERIFY(!result.ReadOnlyChecked);
     }
 
+    void OpenDialogCancelledHoldsItsFile()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath("HISCORES.DAT");
+        WriteBytes(path, NumberedEntries(1));
+        WhenShown<QFileDialog>([&](QFileDialog *dialog) {
+            dialog->selectFile(path);
+            dialog->reject();
+        });
+        TQtDialogProvider dialogs;
+        const TOpenDialogResult result = dialogs.GetOpenFileName(nullptr, folder.path(), false);
+        QVERIFY(!result.Accepted);
+        QCOMPARE(result.FileName, QDir::toNativeSeparators(path));
+        QVERIFY(!result.ReadOnlyChecked);
+    }
+
+    void SelectDirectoryTakesExistingFoldersOnly()
+    {
+        QTemporaryDir folder;
+        const QString existing = folder.filePath("scores");
+        QVERIFY(QDir().mkdir(existing));
+        bool missingRefused = false;
+        WhenShown<QFileDialog>([&](QFileDialog *dialog) {
+            QCOMPARE(dialog->windowTitle(), QString("Select Directory"));
+            QVERIFY(dialog->testOption(QFileDialog::DontUseNativeDialog));
+            QCOMPARE(dialog->fileMode(), QFileDialog::Directory);
+            QVERIFY(dialog->testOption(QFileDialog::ShowDirsOnly));
+            // Qt's own warning for a folder that does not exist; the dialog
+            // stays open.
+            WhenShown<QMessageBox>([](QMessageBox *box) { box->accept(); });
+            dialog->selectFile(folder.filePath("missing"));
+            QMetaObject::invokeMethod(dialog, "accept");
+            missingRefused = dialog->isVisible();
+            dialog->selectFile(existing);
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        TQtDialogProvider dialogs;
+        const std::optional<QString> chosen = dialogs.GetExistingDirectory(nullptr);
+        QVERIFY(missingRefused);
+        QCOMPARE(chosen, std::optional<QString>(QDir::toNativeSeparators(existing)));
+    }
+
+    void SaveDialogAsksBeforeOverwriting()
+    {
+        QTemporaryDir folder;
+        const QString existing = folder.filePath("scores.dat");
+        WriteBytes(existing, NumberedEntries(1));
+        bool keptOnNo = false;
+        WhenShown<QFileDialog>([&](QFileDialog *dialog) {
+            QCOMPARE(dialog->windowTitle(), QString("Save file as"));
+            QVERIFY(dialog->testOption(QFileDialog::DontUseNativeDialog));
+            QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptSave);
+            QCOMPARE(dialog->nameFilters(), QStringList{"Murkhold High Scores (*.dat)"});
+            QVERIFY(dialog->defaultSuffix().isEmpty());
+            dialog->setDirectory(folder.path());
+            dialog->selectFile(existing);
+            WhenShown<QMessageBox>([](QMessageBox *box) { box->button(QMessageBox::No)->click(); });
+            QMetaObject::invokeMethod(dialog, "accept");
+            keptOnNo = dialog->isVisible();
+            WhenShown<QMessageBox>(
+                [](QMessageBox *box) { box->button(QMessageBox::Yes)->click(); });
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        TQtDialogProvider dialogs;
+        const std::optional<QString> chosen = dialogs.GetSaveFileName(nullptr);
+        QVERIFY(keptOnNo);
+        QCOMPARE(chosen, std::optional<QString>(QDir::toNativeSeparators(existing)));
+        QCOMPARE(ReadBytes(existing), NumberedEntries(1)); // the dialog writes nothing
+    }
+
     void ErrorBoxButtons()
     {
         TQtDialogProvider dialogs;
