@@ -1,16 +1,23 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, only those that are missing,
-# without asking anything. Sourced by test.sh and run.sh.
+# without asking anything. Sourced by every build script.
 set -euo pipefail
 
+# What building, the tests, the fuzzers, the benchmarks and the package test
+# need. Installed without recommended packages, so everything is named:
+# libclang-rt-14-dev (libFuzzer and the sanitizer runtimes) is only a
+# recommendation of clang.
 MH_PACKAGES=(
-  cmake g++ clang make pkg-config
+  cmake g++ clang libclang-rt-14-dev make pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
   qt6-translations-l10n libgl-dev
   libicu-dev libgettextpo-dev gettext
   libbenchmark-dev
-  fonts-noto-cjk
+  strace
 )
+# What the editor needs on a desktop besides: fonts for the Japanese interface
+# and for Chinese, Japanese and Korean names (run.sh installs them).
+MH_DESKTOP_PACKAGES=(fonts-noto-cjk)
 
 mh_missing_packages() {
   local pkg

@@ -6,6 +6,7 @@
 # Pass -DMH_BUILD_GUI=OFF to check the command-line part alone.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+source "$root/scripts/bootstrap.sh"
 
 build=${1:-$root/build-package}
 shift || true
@@ -19,6 +20,8 @@ work=$(mktemp -d)
 editor_pid=
 cleanup() {
   if [[ -n $editor_pid ]]; then
+    # the editor itself, when it runs under strace
+    kill $(ps -o pid= --ppid "$editor_pid") 2>/dev/null || true
     kill "$editor_pid" 2>/dev/null || true
     wait "$editor_pid" 2>/dev/null || true
   fi
@@ -41,8 +44,18 @@ name="mhscores-$version-$(uname -s)"
 mkdir "$work/unpacked"
 tar -xzf "$work/packages/$name.tar.gz" -C "$work/unpacked"
 package=$work/unpacked/$name
-for file in mhscores-cli LICENSE README.md mhscores.desktop; do
+for file in mhscores-cli LICENSE README.md CREDITS.md licenses mhscores.desktop mhscores.png \
+  languages/mhscores.pot; do
   [[ -e $package/$file ]] || fail "the package has no $file"
+done
+# Every catalog, where the translator looks: languages/<code>/mhscores.po.
+shopt -s nullglob
+catalogs=("$root"/resources/translations/*.po)
+shopt -u nullglob
+for catalog in "${catalogs[@]}"; do
+  code=$(basename "$catalog" .po)
+  cmp -s "$catalog" "$package/languages/$code/mhscores.po" ||
+    fail "the package has no catalog languages/$code/mhscores.po"
 done
 
 # Nothing may point back into the build tree.
@@ -55,15 +68,40 @@ done
 
 if [[ $gui == ON ]]; then
   [[ -x $package/mhscores ]] || fail "the package has no editor"
-  # The editor writes its settings beside itself, so it runs in the
-  # unpacked copy.
-  (cd "$package" && QT_QPA_PLATFORM=offscreen exec ./mhscores) &
+  # Started from another folder, the editor still keeps its settings file
+  # beside itself and takes its catalogs from there. The stored language is
+  # written back as "Language=fr" (the hand-written spaces go), which shows
+  # the file was read and rewritten in the package folder.
+  printf '[VIDeruru]\nLanguage = fr\n' >"$package/VIDeruru.ini"
+  mkdir "$work/elsewhere"
+  tracer=()
+  if command -v strace >/dev/null; then
+    tracer=(strace -f -qq -e trace=openat -o "$work/editor.trace")
+  fi
+  (cd "$work/elsewhere" && QT_QPA_PLATFORM=offscreen exec "${tracer[@]}" "$package/mhscores") &
   editor_pid=$!
   sleep 3
-  kill -0 "$editor_pid" 2>/dev/null || fail "the editor did not keep running"
-  kill "$editor_pid"
+  # Under strace the editor is strace's child; strace ends with it.
+  program_pid=$editor_pid
+  if ((${#tracer[@]} > 0)); then
+    program_pid=$(ps -o pid= --ppid "$editor_pid" | head -n1 | tr -d ' ')
+  fi
+  [[ -n $program_pid ]] && kill -0 "$program_pid" 2>/dev/null ||
+    fail "the editor did not keep running"
+  kill "$program_pid"
   wait "$editor_pid" 2>/dev/null || true
   editor_pid=
+  [[ $(cat "$package/VIDeruru.ini") == $'[VIDeruru]\nLanguage=fr' ]] ||
+    fail "the editor did not rewrite its settings file: $(cat "$package/VIDeruru.ini")"
+  [[ ! -e $work/elsewhere/VIDeruru.ini ]] || fail "the editor wrote a settings file in the current folder"
+  if [[ ! -f $root/resources/translations/fr.po ]]; then
+    echo "package-test: there is no French catalog; not checking that the editor reads it" >&2
+  elif ((${#tracer[@]} > 0)); then
+    grep "\"$package/languages/fr/mhscores.po\"" "$work/editor.trace" | grep -qv ENOENT ||
+      fail "the editor did not read languages/fr/mhscores.po"
+  else
+    echo "package-test: strace is missing; not checking which catalog the editor reads" >&2
+  fi
 else
   echo "package-test: the editor is not built (MH_BUILD_GUI=$gui); checking the tool only" >&2
 fi

@@ -1,5 +1,8 @@
-// Running the built mhscores-cli and making score files with known bytes.
+// Running the built mhscores-cli as people run it. The files it reads and
+// writes come from TestFiles.h.
 #pragma once
+
+#include "TestFiles.h"
 
 #include <QByteArray>
 #include <QString>
@@ -16,10 +19,3 @@ struct TCliResult
 // input. A crash or a hang fails the calling test (ExitCode stays -1).
 TCliResult RunCli(const QString &folder, const QStringList &arguments,
                   const QByteArray &input = {});
-
-// One 72-byte entry; rawName is written as given, zero-filled to 64 bytes.
-QByteArray Entry(qint32 score, const QByteArray &rawName, qint32 levelNumber);
-
-void WriteBytes(const QString &path, const QByteArray &bytes);
-// The file's bytes, or a null QByteArray when it does not exist.
-QByteArray ReadBytes(const QString &path);

@@ -46,7 +46,7 @@ void TCliImportTest::init()
 
 TCliResult TCliImportTest::ImportOverExisting(const QString &format, const QByteArray &table)
 {
-    WriteBytes(PathOf("target.dat"), Untouched);
+    WriteFile(PathOf("target.dat"), Untouched);
     return RunCli(Folder->path(), {"import", "-", "-f", format, "-o", "target.dat"}, table);
 }
 
@@ -57,39 +57,41 @@ void TCliImportTest::ExportThenImportIsByteExact_data()
     const qint32 least = std::numeric_limits<qint32>::min();
     const qint32 most = std::numeric_limits<qint32>::max();
     QTest::newRow("western") << u"western"_s
-                             << Entry(least, "\x8E\x61", most) + Entry(0, "a,\"b\"\nc", -1) +
-                                    Entry(7, {}, 0) + Entry(1, " x ", 1);
-    QTest::newRow("japanese") << u"japanese"_s << Entry(9, "\x83\x65\x83\x58\x83\x67", 1);
-    QTest::newRow("chinese") << u"chinese"_s << Entry(9, "\xD6\xD0\xCE\xC4", 1);
-    QTest::newRow("swedish") << u"swedish"_s << Entry(9, "\x8F\xAF", 1);
-    QTest::newRow("central-european") << u"central-european"_s << Entry(9, "\xF5\xA2\x64\xFA", 1);
-    QTest::newRow("korean") << u"korean"_s << Entry(9, "\xCA\x44", 1);
+                             << ScoreEntry(least, "\x8E\x61", most) +
+                                    ScoreEntry(0, "a,\"b\"\nc", -1) + ScoreEntry(7, {}, 0) +
+                                    ScoreEntry(1, " x ", 1);
+    QTest::newRow("japanese") << u"japanese"_s << ScoreEntry(9, "\x83\x65\x83\x58\x83\x67", 1);
+    QTest::newRow("chinese") << u"chinese"_s << ScoreEntry(9, "\xD6\xD0\xCE\xC4", 1);
+    QTest::newRow("swedish") << u"swedish"_s << ScoreEntry(9, "\x8F\xAF", 1);
+    QTest::newRow("central-european")
+        << u"central-european"_s << ScoreEntry(9, "\xF5\xA2\x64\xFA", 1);
+    QTest::newRow("korean") << u"korean"_s << ScoreEntry(9, "\xCA\x44", 1);
     // D0 81 D1 holds a byte that the Russian form passes through unchanged,
     // so its display text is not valid UTF-8.
     QTest::newRow("russian") << u"russian"_s
-                             << Entry(1, "\xC3\xCF\x70\x6F\x9E\x20\x31", 2) +
-                                    Entry(3, "\xD0\x81\xD1", 4);
-    QTest::newRow("63-byte name") << u"western"_s << Entry(5, QByteArray(63, 'n'), 5);
+                             << ScoreEntry(1, "\xC3\xCF\x70\x6F\x9E\x20\x31", 2) +
+                                    ScoreEntry(3, "\xD0\x81\xD1", 4);
+    QTest::newRow("63-byte name") << u"western"_s << ScoreEntry(5, QByteArray(63, 'n'), 5);
 }
 
 void TCliImportTest::ExportThenImportIsByteExact()
 {
     QFETCH(QString, encoding);
     QFETCH(QByteArray, file);
-    WriteBytes(PathOf("scr_in.dat"), file);
+    WriteFile(PathOf("scr_in.dat"), file);
     QCOMPARE(
         RunCli(Folder->path(), {"export", "scr_in.dat", "-e", encoding, "-o", "t.csv"}).ExitCode,
         0);
     QCOMPARE(RunCli(Folder->path(), {"import", "t.csv", "-e", encoding, "-o", "out.dat"}).ExitCode,
              0);
-    QCOMPARE(ReadBytes(PathOf("out.dat")), file);
+    QCOMPARE(ReadFile(PathOf("out.dat")), file);
 
     // The same through a pipe.
     const TCliResult exported = RunCli(Folder->path(), {"export", "scr_in.dat", "-e", encoding});
     const TCliResult imported =
         RunCli(Folder->path(), {"import", "-", "-e", encoding, "-o", "piped.dat"}, exported.Out);
     QCOMPARE(imported.ExitCode, 0);
-    QCOMPARE(ReadBytes(PathOf("piped.dat")), file);
+    QCOMPARE(ReadFile(PathOf("piped.dat")), file);
 }
 
 void TCliImportTest::CsvColumnsAreFoundByName()
@@ -100,25 +102,27 @@ void TCliImportTest::CsvColumnsAreFoundByName()
                              "3,\"\xC3\x84,a\",100\r\n"
                              "\r\n"
                              "-1,\"two\r\nlines\",$10\r\n";
-    WriteBytes(PathOf("t.csv"), table);
+    WriteFile(PathOf("t.csv"), table);
     const TCliResult result = RunCli(Folder->path(), {"import", "t.csv", "-o", "out.dat"});
     QCOMPARE(result.ExitCode, 0);
-    QCOMPARE(ReadBytes(PathOf("out.dat")), Entry(100, "\x8E,a", 3) + Entry(16, "two\r\nlines", -1));
+    QCOMPARE(ReadFile(PathOf("out.dat")),
+             ScoreEntry(100, "\x8E,a", 3) + ScoreEntry(16, "two\r\nlines", -1));
 }
 
 void TCliImportTest::JsonTakesNumbersAndStrings()
 {
-    WriteBytes(PathOf("t.json"),
-               R"([{"position": 7, "score": "$10", "name": "Äa", "level": 3},
+    WriteFile(PathOf("t.json"),
+              R"([{"position": 7, "score": "$10", "name": "Äa", "level": 3},
                    {"score": -2147483648, "name": "", "level": "0x10", "note": "ignored"},
                    {"score": 2.0, "name": "Игрок 1", "level": 1e3}])");
     const TCliResult result =
         RunCli(Folder->path(), {"import", "t.json", "-e", "russian", "-o", "out.dat"});
     QCOMPARE(result.ExitCode, 0);
     // The Russian form writes "Ä" as its UTF-8 bytes.
-    QCOMPARE(ReadBytes(PathOf("out.dat")), Entry(16, "\xC3\x84\x61", 3) +
-                                               Entry(std::numeric_limits<qint32>::min(), {}, 16) +
-                                               Entry(2, "\xC3\xCF\x70\x6F\x9E\x20\x31", 1000));
+    QCOMPARE(ReadFile(PathOf("out.dat")),
+             ScoreEntry(16, "\xC3\x84\x61", 3) +
+                 ScoreEntry(std::numeric_limits<qint32>::min(), {}, 16) +
+                 ScoreEntry(2, "\xC3\xCF\x70\x6F\x9E\x20\x31", 1000));
 }
 
 void TCliImportTest::CellsFollowTheIntegerRules_data()
@@ -152,11 +156,12 @@ void TCliImportTest::CellsFollowTheIntegerRules()
         const TCliResult result = ImportOverExisting(format, table);
         if (message.isEmpty()) {
             QCOMPARE(result.ExitCode, 0);
-            QCOMPARE(ReadBytes(PathOf("target.dat")), Entry(1, "a", 1) + Entry(value, "b", 2));
+            QCOMPARE(ReadFile(PathOf("target.dat")),
+                     ScoreEntry(1, "a", 1) + ScoreEntry(value, "b", 2));
         } else {
             QCOMPARE(result.ExitCode, 1);
             QCOMPARE(result.Err.trimmed(), "mhscores-cli: " + message.toUtf8());
-            QCOMPARE(ReadBytes(PathOf("target.dat")), Untouched);
+            QCOMPARE(ReadFile(PathOf("target.dat")), Untouched);
         }
     }
 }
@@ -168,7 +173,7 @@ void TCliImportTest::NamesOverSixtyThreeBytesAreRefused()
     const QByteArray longJapanese = QString(32, QChar(u'テ')).toUtf8();
     for (const auto &[encoding, name] :
          {std::pair(u"western"_s, QByteArray(64, 'n')), std::pair(u"japanese"_s, longJapanese)}) {
-        WriteBytes(PathOf("target.dat"), Untouched);
+        WriteFile(PathOf("target.dat"), Untouched);
         const TCliResult result =
             RunCli(Folder->path(), {"import", "-", "-e", encoding, "-o", "target.dat"},
                    "score,name,level\n1,ok,1\n2," + name + ",2\n");
@@ -176,26 +181,26 @@ void TCliImportTest::NamesOverSixtyThreeBytesAreRefused()
         QCOMPARE(result.Err.trimmed(),
                  QByteArray("mhscores-cli: The name in row 2 takes 64 bytes in this encoding; at "
                             "most 63 fit."));
-        QCOMPARE(ReadBytes(PathOf("target.dat")), Untouched);
+        QCOMPARE(ReadFile(PathOf("target.dat")), Untouched);
     }
 }
 
 void TCliImportTest::ExistingFileKeepsItsLength()
 {
     const QByteArray table = "position,score,name,level\n1,10,a,1\n2,20,b,2\n";
-    WriteBytes(PathOf("scr_720.dat"), QByteArray(720, '\xFF'));
+    WriteFile(PathOf("scr_720.dat"), QByteArray(720, '\xFF'));
     QCOMPARE(RunCli(Folder->path(), {"import", "-", "-o", "scr_720.dat"}, table).ExitCode, 0);
-    QCOMPARE(ReadBytes(PathOf("scr_720.dat")),
-             Entry(10, "a", 1) + Entry(20, "b", 2) + QByteArray(576, '\0'));
+    QCOMPARE(ReadFile(PathOf("scr_720.dat")),
+             ScoreEntry(10, "a", 1) + ScoreEntry(20, "b", 2) + QByteArray(576, '\0'));
 
     // An empty table leaves the length in zero bytes; a new file is exactly
     // as long as its entries.
     QCOMPARE(
         RunCli(Folder->path(), {"import", "-", "-o", "scr_720.dat"}, "score,name,level\n").ExitCode,
         0);
-    QCOMPARE(ReadBytes(PathOf("scr_720.dat")), QByteArray(720, '\0'));
+    QCOMPARE(ReadFile(PathOf("scr_720.dat")), QByteArray(720, '\0'));
     QCOMPARE(RunCli(Folder->path(), {"import", "-", "-o", "new.dat"}, table).ExitCode, 0);
-    QCOMPARE(ReadBytes(PathOf("new.dat")).size(), 144);
+    QCOMPARE(ReadFile(PathOf("new.dat")).size(), 144);
 }
 
 void TCliImportTest::MalformedTablesAreRefused_data()
@@ -249,7 +254,7 @@ void TCliImportTest::MalformedTablesAreRefused()
     const TCliResult result = ImportOverExisting(format, table);
     QCOMPARE(result.ExitCode, 1);
     QVERIFY2(result.Err.contains(message.toUtf8()), result.Err.constData());
-    QCOMPARE(ReadBytes(PathOf("target.dat")), Untouched);
+    QCOMPARE(ReadFile(PathOf("target.dat")), Untouched);
 }
 
 QTEST_GUILESS_MAIN(TCliImportTest)

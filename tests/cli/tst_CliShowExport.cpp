@@ -53,7 +53,8 @@ void TCliShowExportTest::NamesThroughEachEncoding()
     QFETCH(QString, encoding);
     QFETCH(QByteArray, rawName);
     QFETCH(QString, displayText);
-    WriteBytes(PathOf("HISCORES.DAT"), Entry(-1234, rawName, 7) + Entry(5, "7", 2147483647));
+    WriteFile(PathOf("HISCORES.DAT"),
+              ScoreEntry(-1234, rawName, 7) + ScoreEntry(5, "7", 2147483647));
     const QByteArray name = displayText.toUtf8();
 
     const TCliResult show = RunCli(Folder.path(), {"show", "HISCORES.DAT", "-e", encoding});
@@ -82,8 +83,8 @@ void TCliShowExportTest::NamesThroughEachEncoding()
 void TCliShowExportTest::ShowAlignsWideNames()
 {
     // テスト takes six columns in a terminal, as many as "abcdef".
-    WriteBytes(PathOf("wide.dat"), Entry(100, "\x83\x65\x83\x58\x83\x67", 3) +
-                                       Entry(100, "abcdef", 3) + Entry(100, "a", 3));
+    WriteFile(PathOf("wide.dat"), ScoreEntry(100, "\x83\x65\x83\x58\x83\x67", 3) +
+                                      ScoreEntry(100, "abcdef", 3) + ScoreEntry(100, "a", 3));
     const TCliResult show = RunCli(Folder.path(), {"show", "wide.dat", "-e", "japanese"});
     QCOMPARE(show.ExitCode, 0);
     const QStringList lines = QString::fromUtf8(show.Out).split(u'\n');
@@ -95,9 +96,9 @@ void TCliShowExportTest::ShowAlignsWideNames()
 void TCliShowExportTest::CsvQuotesOnlyWhereNeeded()
 {
     // In code page 850 0x0A is a line feed, so a name can hold one.
-    WriteBytes(PathOf("q.dat"), Entry(1, "a,b", 1) + Entry(2, "say \"hi\"", 2) +
-                                    Entry(3, "two\nlines", 3) + Entry(4, " pad", 4) +
-                                    Entry(5, "plain name", 5));
+    WriteFile(PathOf("q.dat"), ScoreEntry(1, "a,b", 1) + ScoreEntry(2, "say \"hi\"", 2) +
+                                   ScoreEntry(3, "two\nlines", 3) + ScoreEntry(4, " pad", 4) +
+                                   ScoreEntry(5, "plain name", 5));
     const TCliResult csv = RunCli(Folder.path(), {"export", "q.dat"});
     QCOMPARE(csv.ExitCode, 0);
     QCOMPARE(csv.Out, QByteArray("position,score,name,level\n"
@@ -111,7 +112,7 @@ void TCliShowExportTest::CsvQuotesOnlyWhereNeeded()
 void TCliShowExportTest::JsonReplacesInvalidBytesAndSaysSo()
 {
     // In the Russian form 0x81 stays a raw byte of the display text.
-    WriteBytes(PathOf("r.dat"), Entry(8, "\xD0\x81\xD1", 2) + Entry(9, "\xC3\xCF", 1));
+    WriteFile(PathOf("r.dat"), ScoreEntry(8, "\xD0\x81\xD1", 2) + ScoreEntry(9, "\xC3\xCF", 1));
     const TCliResult csv = RunCli(Folder.path(), {"export", "r.dat", "-e", "russian"});
     QCOMPARE(csv.ExitCode, 0);
     QVERIFY(csv.Out.contains("\n1,8,\xD0\xB4\x81\xD0\xB6,2\n"));
@@ -120,7 +121,7 @@ void TCliShowExportTest::JsonReplacesInvalidBytesAndSaysSo()
         RunCli(Folder.path(), {"export", "r.dat", "-e", "russian", "-o", "r.json"});
     QCOMPARE(json.ExitCode, 0);
     QVERIFY(json.Err.contains("U+FFFD"));
-    const QJsonArray entries = QJsonDocument::fromJson(ReadBytes(PathOf("r.json"))).array();
+    const QJsonArray entries = QJsonDocument::fromJson(ReadFile(PathOf("r.json"))).array();
     QCOMPARE(entries.size(), 2);
     QCOMPARE(entries[0]["name"].toString(), u"д\uFFFDж"_s);
     QCOMPARE(entries[1]["name"].toString(), u"Иг"_s);
@@ -128,12 +129,13 @@ void TCliShowExportTest::JsonReplacesInvalidBytesAndSaysSo()
 
 void TCliShowExportTest::FirstNullEntryEndsTable()
 {
-    WriteBytes(PathOf("n.dat"), Entry(1, "a", 1) + QByteArray(72, '\0') + Entry(3, "c", 3));
+    WriteFile(PathOf("n.dat"),
+              ScoreEntry(1, "a", 1) + QByteArray(72, '\0') + ScoreEntry(3, "c", 3));
     const TCliResult csv = RunCli(Folder.path(), {"export", "n.dat"});
     QCOMPARE(csv.ExitCode, 0);
     QCOMPARE(csv.Out, QByteArray("position,score,name,level\n1,1,a,1\n"));
 
-    WriteBytes(PathOf("empty.dat"), {});
+    WriteFile(PathOf("empty.dat"), {});
     const TCliResult json = RunCli(Folder.path(), {"export", "empty.dat", "-f", "json"});
     QCOMPARE(json.ExitCode, 0);
     QCOMPARE(QJsonDocument::fromJson(json.Out).array(), QJsonArray());
@@ -144,9 +146,9 @@ void TCliShowExportTest::RefusedFilesSayWhy_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("message");
     QDir(Folder.path()).mkpath("folder.dat");
-    WriteBytes(PathOf("short.dat"), QByteArray(100, '\x01'));
-    WriteBytes(PathOf("scores.bin"), Entry(1, "a", 1));
-    WriteBytes(PathOf("scores.dat.bak"), Entry(1, "a", 1));
+    WriteFile(PathOf("short.dat"), QByteArray(100, '\x01'));
+    WriteFile(PathOf("scores.bin"), ScoreEntry(1, "a", 1));
+    WriteFile(PathOf("scores.dat.bak"), ScoreEntry(1, "a", 1));
     QTest::newRow("100 bytes") << u"short.dat"_s
                                << QString::fromUtf8("\"short.dat\" is not a score file: it is "
                                                     "not a whole number of 72-byte entries (100 "

@@ -58,16 +58,16 @@ void TCliUsageTest::WrongUsageExitsWithTwo()
     QFETCH(QStringList, arguments);
     QFETCH(QString, message);
     // A real, readable score file and table: only the usage is wrong.
-    const QByteArray scoreFile = Entry(1, "a", 1), table = "score,name,level\n1,a,1\n";
-    WriteBytes(Folder.filePath("a.dat"), scoreFile);
-    WriteBytes(Folder.filePath("t.csv"), table);
+    const QByteArray scoreFile = ScoreEntry(1, "a", 1), table = "score,name,level\n1,a,1\n";
+    WriteFile(Folder.filePath("a.dat"), scoreFile);
+    WriteFile(Folder.filePath("t.csv"), table);
     const TCliResult result = RunCli(Folder.path(), arguments);
     QCOMPARE(result.ExitCode, 2);
     QCOMPARE(result.Out, QByteArray());
     QVERIFY2(result.Err.contains(message.toUtf8()), result.Err.constData());
     QCOMPARE(QDir(Folder.path()).entryList(QDir::Files), QStringList({"a.dat", "t.csv"}));
-    QCOMPARE(ReadBytes(Folder.filePath("a.dat")), scoreFile);
-    QCOMPARE(ReadBytes(Folder.filePath("t.csv")), table);
+    QCOMPARE(ReadFile(Folder.filePath("a.dat")), scoreFile);
+    QCOMPARE(ReadFile(Folder.filePath("t.csv")), table);
 }
 
 void TCliUsageTest::HelpAndVersion()

@@ -2,6 +2,7 @@
 // messages say, and that a failed replacement leaves no trace.
 #include "Errors.h"
 #include "FileAccess.h"
+#include "TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,19 +13,6 @@
 #include <unistd.h>
 
 namespace {
-
-void WriteFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-QByteArray ReadFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
 
 // Bytes that differ from block to block, so a misplaced block shows.
 QByteArray Pattern(qsizetype size)

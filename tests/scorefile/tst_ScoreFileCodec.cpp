@@ -2,21 +2,11 @@
 #include "Errors.h"
 #include "HighScoreEntry.h"
 #include "ScoreFileCodec.h"
+#include "TestFiles.h"
 
 #include <QTest>
-#include <QtEndian>
 
 namespace {
-
-// One 72-byte entry; nameField is placed as given and padded with zeros.
-QByteArray Entry(qint32 score, const QByteArray &nameField, qint32 level)
-{
-    QByteArray bytes(HighScoreEntrySize, '\0');
-    qToLittleEndian(score, bytes.data());
-    bytes.replace(NameFieldOffset, nameField.size(), nameField);
-    qToLittleEndian(level, bytes.data() + LevelNumberOffset);
-    return bytes;
-}
 
 const QByteArray NullEntry(HighScoreEntrySize, '\0');
 
@@ -48,15 +38,16 @@ void TestScoreFileCodec::DecodesUpToFirstNullEntry_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QList<int>>("scores");
-    const QByteArray a = Entry(10, "A", 1);
-    const QByteArray b = Entry(20, "B", 2);
+    const QByteArray a = ScoreEntry(10, "A", 1);
+    const QByteArray b = ScoreEntry(20, "B", 2);
     QTest::newRow("0 bytes") << QByteArray() << QList<int>{};
     QTest::newRow("one entry") << a << QList<int>{10};
     QTest::newRow("144, second null") << a + NullEntry << QList<int>{10};
     QTest::newRow("216, null between") << a + NullEntry + b << QList<int>{10};
     QTest::newRow("first null") << NullEntry + a << QList<int>{};
-    QTest::newRow("score 0, no name, level 1 is kept") << Entry(0, "", 1) + a << QList<int>{0, 10};
-    QTest::newRow("only a name byte is kept") << Entry(0, "x", 0) << QList<int>{0};
+    QTest::newRow("score 0, no name, level 1 is kept")
+        << ScoreEntry(0, "", 1) + a << QList<int>{0, 10};
+    QTest::newRow("only a name byte is kept") << ScoreEntry(0, "x", 0) << QList<int>{0};
     QTest::newRow("trailing partial entry ignored")
         << a + b + QByteArray(28, 'z') << QList<int>{10, 20};
 }
@@ -75,7 +66,7 @@ void TestScoreFileCodec::DecodesUpToFirstNullEntry()
 
 void TestScoreFileCodec::ReadsFieldsLittleEndian()
 {
-    QByteArray bytes = Entry(0, "N", 0) + Entry(0, "M", 0);
+    QByteArray bytes = ScoreEntry(0, "N", 0) + ScoreEntry(0, "M", 0);
     bytes.replace(0, 4, QByteArray("\xFF\xFF\xFF\xFF", 4));
     bytes.replace(68, 4, QByteArray("\x05\x00\x00\x00", 4));
     bytes.replace(72, 4, QByteArray("\x00\x00\x00\x80", 4));
@@ -91,8 +82,8 @@ void TestScoreFileCodec::ReadsFieldsLittleEndian()
 void TestScoreFileCodec::KeepsNameInsideItsField()
 {
     const QByteArray full(NameFieldSize, 'Q');
-    const QList<TScoreRow> rows =
-        DecodeScoreFile(Entry(1, full, 0x41414141) + Entry(2, QByteArray("ABC\0junk", 8), 3));
+    const QList<TScoreRow> rows = DecodeScoreFile(ScoreEntry(1, full, 0x41414141) +
+                                                  ScoreEntry(2, QByteArray("ABC\0junk", 8), 3));
     QCOMPARE(rows.size(), 2);
     QCOMPARE(rows[0].RawName, full); // no terminator: exactly 64 bytes, level not included
     QCOMPARE(rows[0].LevelNumber, 0x41414141);
@@ -122,7 +113,7 @@ void TestScoreFileCodec::LengthRuleOnWriting()
     QByteArray expected;
     for (int i = 1; i <= entries; ++i) {
         rows.append(Row(i * 100, "P" + QByteArray::number(i), i));
-        expected += Entry(i * 100, "P" + QByteArray::number(i), i);
+        expected += ScoreEntry(i * 100, "P" + QByteArray::number(i), i);
     }
     expected += QByteArray(expectedLength - expected.size(), '\0');
     const QByteArray bytes = EncodeScoreFile(rows, floorLength);

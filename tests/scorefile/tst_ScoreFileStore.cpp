@@ -2,6 +2,7 @@
 // failed save leaves everything as it was.
 #include "Errors.h"
 #include "ScoreFileStore.h"
+#include "TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,19 +14,6 @@
 namespace {
 
 constexpr quint16 WesternCodePage = 850;
-
-void WriteFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-QByteArray ReadFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
 
 const QList<TScoreCells> ThreeRows{{"100", "Ann", "1"}, {"$FF", "Bo", "2"}, {"-7", "Cy", "3"}};
 

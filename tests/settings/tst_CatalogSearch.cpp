@@ -1,7 +1,7 @@
 #include "CatalogSearch.h"
+#include "TestFiles.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
@@ -146,8 +146,7 @@ private slots:
                 continue;
             }
             QVERIFY(QDir().mkpath(QFileInfo(path).path()));
-            QFile file(path);
-            QVERIFY(file.open(QIODevice::WriteOnly));
+            WriteFile(path, {});
         }
 
         const std::optional<TCatalogLocation> found = ::FindCatalog(exeDir, "mhs", code);

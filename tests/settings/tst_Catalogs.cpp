@@ -1,6 +1,6 @@
+#include "TestFiles.h"
 #include "TranslationCatalog.h"
 
-#include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -11,18 +11,6 @@ namespace {
 QString SamplePo()
 {
     return qEnvironmentVariable("MH_TEST_DATA") + "/settings/sample.po";
-}
-
-QByteArray ReadAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool WriteAll(const QString &path, const QByteArray &content)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
 }
 
 // What msgfmt keeps of sample.po: no header, fuzzy, obsolete or untranslated
@@ -61,7 +49,7 @@ class TCatalogsTest : public QObject
         process.start(msgfmt, {"--endianness=" + endianness, "-o", out, SamplePo()});
         if (!process.waitForFinished() || process.exitCode() != 0)
             return {};
-        return ReadAll(out);
+        return ReadFile(out);
     }
 
 private slots:
@@ -79,9 +67,9 @@ private slots:
     void PoCatalogInAnotherCharset()
     {
         const QString path = Dir.filePath("latin1.po");
-        QVERIFY(WriteAll(path, "msgid \"\"\nmsgstr \"Content-Type: text/plain; "
-                               "charset=ISO-8859-1\\n\"\n\n"
-                               "msgid \"Cafe\"\nmsgstr \"Caf\xE9\"\n"));
+        WriteFile(path, "msgid \"\"\nmsgstr \"Content-Type: text/plain; "
+                        "charset=ISO-8859-1\\n\"\n\n"
+                        "msgid \"Cafe\"\nmsgstr \"Caf\xE9\"\n");
         const auto catalog = LoadPoCatalog(path);
         QVERIFY(catalog);
         QCOMPARE(catalog->value({"", "Cafe"}), QString::fromUtf8("Café"));
@@ -100,7 +88,7 @@ private slots:
     {
         QFETCH(QByteArray, content);
         const QString path = Dir.filePath("bad.po");
-        QVERIFY(WriteAll(path, content));
+        WriteFile(path, content);
         QVERIFY(!LoadPoCatalog(path));
     }
 

@@ -1,6 +1,7 @@
 #include "ErrorMessages.h"
 #include "Errors.h"
 #include "IniFile.h"
+#include "TestFiles.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -12,20 +13,7 @@
 #include <unistd.h>
 #endif
 
-namespace {
-QByteArray ReadAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void WriteAll(const QString &path, const QByteArray &content)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(content), content.size());
-}
-} // namespace
+namespace {} // namespace
 
 class TIniFileTest : public QObject
 {
@@ -55,59 +43,59 @@ private slots:
     {
         TIniFile ini(IniPath());
         ini.WriteString(SettingsSection, DirectoryKey, "/home/me/scores");
-        QCOMPARE(ReadAll(IniPath()), "[VIDeruru]\nDirectory=/home/me/scores\n");
+        QCOMPARE(ReadFile(IniPath()), "[VIDeruru]\nDirectory=/home/me/scores\n");
         QCOMPARE(ini.ReadString(SettingsSection, DirectoryKey, "x"), "/home/me/scores");
         ini.WriteString(SettingsSection, LanguageKey, "fr");
-        QCOMPARE(ReadAll(IniPath()), "[VIDeruru]\nDirectory=/home/me/scores\nLanguage=fr\n");
+        QCOMPARE(ReadFile(IniPath()), "[VIDeruru]\nDirectory=/home/me/scores\nLanguage=fr\n");
     }
 
     void HandEditedFileIsReadWithoutCaseAndRewrittenInPlace()
     {
-        WriteAll(IniPath(), "; written by hand\n"
-                            "[Other]\n"
-                            "Key = kept\n"
-                            "\n"
-                            "  [mhscores]  \n"
-                            "# a comment\n"
-                            "directory = D:\\Scores\n"
-                            "stray line\n"
-                            "Extra=1\n"
-                            "\n"
-                            "[Last]\n"
-                            "z=9\n");
+        WriteFile(IniPath(), "; written by hand\n"
+                             "[Other]\n"
+                             "Key = kept\n"
+                             "\n"
+                             "  [mhscores]  \n"
+                             "# a comment\n"
+                             "directory = D:\\Scores\n"
+                             "stray line\n"
+                             "Extra=1\n"
+                             "\n"
+                             "[Last]\n"
+                             "z=9\n");
         TIniFile ini(IniPath());
         QCOMPARE(ini.ReadString("MHScores", "DIRECTORY", "default"), "D:\\Scores");
         QCOMPARE(ini.ReadString("other", "key", ""), "kept");
         ini.WriteString("mhscores", "Directory", "E:\\New");
         ini.WriteString("MHSCORES", "Added", "a");
         ini.WriteString("New", "k", "v");
-        QCOMPARE(ReadAll(IniPath()), "; written by hand\n"
-                                     "[Other]\n"
-                                     "Key = kept\n"
-                                     "\n"
-                                     "  [mhscores]  \n"
-                                     "# a comment\n"
-                                     "directory=E:\\New\n"
-                                     "stray line\n"
-                                     "Extra=1\n"
-                                     "Added=a\n"
-                                     "\n"
-                                     "[Last]\n"
-                                     "z=9\n"
-                                     "\n"
-                                     "[New]\n"
-                                     "k=v\n");
+        QCOMPARE(ReadFile(IniPath()), "; written by hand\n"
+                                      "[Other]\n"
+                                      "Key = kept\n"
+                                      "\n"
+                                      "  [mhscores]  \n"
+                                      "# a comment\n"
+                                      "directory=E:\\New\n"
+                                      "stray line\n"
+                                      "Extra=1\n"
+                                      "Added=a\n"
+                                      "\n"
+                                      "[Last]\n"
+                                      "z=9\n"
+                                      "\n"
+                                      "[New]\n"
+                                      "k=v\n");
         QCOMPARE(TIniFile(IniPath()).ReadString("MhScores", "directory", ""), "E:\\New");
     }
 
     void CrLfFileKeepsItsLineEnds()
     {
-        WriteAll(IniPath(), "[VIDeruru]\r\nLanguage=ja\r\n");
+        WriteFile(IniPath(), "[VIDeruru]\r\nLanguage=ja\r\n");
         TIniFile ini(IniPath());
         QCOMPARE(ini.ReadString(SettingsSection, LanguageKey, ""), "ja");
         ini.WriteString(SettingsSection, LanguageKey, "fr");
         ini.WriteString(SettingsSection, DirectoryKey, "C:\\x");
-        QCOMPARE(ReadAll(IniPath()), "[VIDeruru]\r\nLanguage=fr\r\nDirectory=C:\\x\r\n");
+        QCOMPARE(ReadFile(IniPath()), "[VIDeruru]\r\nLanguage=fr\r\nDirectory=C:\\x\r\n");
     }
 
     void ValuesLoseSurroundingQuotesAndSpace_data()
@@ -127,7 +115,7 @@ private slots:
     {
         QFETCH(QByteArray, line);
         QFETCH(QString, value);
-        WriteAll(IniPath(), "[s]\n" + line + "\n");
+        WriteFile(IniPath(), "[s]\n" + line + "\n");
         QCOMPARE(TIniFile(IniPath()).ReadString("s", "k", "<absent>"), value);
     }
 
@@ -152,24 +140,24 @@ private slots:
 
     void Utf8BomIsTolerated()
     {
-        WriteAll(IniPath(), "\xEF\xBB\xBF[VIDeruru]\nDirectory=/m\xC3\xBCll\n");
+        WriteFile(IniPath(), "\xEF\xBB\xBF[VIDeruru]\nDirectory=/m\xC3\xBCll\n");
         TIniFile ini(IniPath());
         QCOMPARE(ini.ReadString(SettingsSection, DirectoryKey, ""), QString::fromUtf8("/müll"));
         ini.WriteString(SettingsSection, LanguageKey, "en");
-        QCOMPARE(ReadAll(IniPath()),
+        QCOMPARE(ReadFile(IniPath()),
                  "\xEF\xBB\xBF[VIDeruru]\nDirectory=/m\xC3\xBCll\nLanguage=en\n");
     }
 
     void BytesThatAreNotUtf8SurviveInOtherLines()
     {
-        WriteAll(IniPath(), "[Other]\nName=caf\xE9\n\n[VIDeruru]\nLanguage=ja\n");
+        WriteFile(IniPath(), "[Other]\nName=caf\xE9\n\n[VIDeruru]\nLanguage=ja\n");
         TIniFile(IniPath()).WriteString(SettingsSection, LanguageKey, "fr");
-        QCOMPARE(ReadAll(IniPath()), "[Other]\nName=caf\xE9\n\n[VIDeruru]\nLanguage=fr\n");
+        QCOMPARE(ReadFile(IniPath()), "[Other]\nName=caf\xE9\n\n[VIDeruru]\nLanguage=fr\n");
     }
 
     void ClosingAReaderKeepsAnotherObjectsWrite()
     {
-        WriteAll(IniPath(), "[VIDeruru]\nDirectory=/d\nLanguage=ja\n");
+        WriteFile(IniPath(), "[VIDeruru]\nDirectory=/d\nLanguage=ja\n");
         {
             TIniFile reader(IniPath());
             QCOMPARE(reader.ReadString(SettingsSection, LanguageKey, ""), "ja");
@@ -180,7 +168,7 @@ private slots:
             // The reader answers from the copy it took.
             QCOMPARE(reader.ReadString(SettingsSection, LanguageKey, ""), "ja");
         }
-        QCOMPARE(ReadAll(IniPath()), "[VIDeruru]\nDirectory=/d\nLanguage=fr\n");
+        QCOMPARE(ReadFile(IniPath()), "[VIDeruru]\nDirectory=/d\nLanguage=fr\n");
     }
 
     void UnwritablePlaceFailsAndKeepsTheOldFile()
@@ -188,7 +176,7 @@ private slots:
         // Under root permissions stop nothing, so the file's folder is made
         // unusable instead: a regular file stands where the folder should be.
         const QString notAFolder = Dir.filePath("plainfile");
-        WriteAll(notAFolder, "x");
+        WriteFile(notAFolder, "x");
         const QString path = notAFolder + "/VIDeruru.ini";
         TIniFile ini(path);
         try {
@@ -200,7 +188,7 @@ private slots:
             QVERIFY(error.message().size() >
                     QString("Unable to create file \"" + path + "\": ").size());
         }
-        QCOMPARE(ReadAll(notAFolder), "x");
+        QCOMPARE(ReadFile(notAFolder), "x");
     }
 
     void ReadOnlyFileInWritableFolderKeepsItsContentOnFailure()
@@ -209,13 +197,13 @@ private slots:
         if (geteuid() == 0)
             QSKIP("root writes read-only files");
 #endif
-        WriteAll(IniPath(), "[VIDeruru]\nLanguage=ja\n");
+        WriteFile(IniPath(), "[VIDeruru]\nLanguage=ja\n");
         QFile::setPermissions(IniPath(), QFileDevice::ReadOwner);
         TIniFile ini(IniPath());
         QVERIFY_THROWS_EXCEPTION(EFCreateError,
                                  ini.WriteString(SettingsSection, LanguageKey, "fr"));
         QFile::setPermissions(IniPath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        QCOMPARE(ReadAll(IniPath()), "[VIDeruru]\nLanguage=ja\n");
+        QCOMPARE(ReadFile(IniPath()), "[VIDeruru]\nLanguage=ja\n");
     }
 
     void UnreadableFileFailsToOpen()

@@ -1,9 +1,9 @@
+#include "TestFiles.h"
 #include "Translator.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
-#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
@@ -49,9 +49,7 @@ class TTranslatorTest : public QObject
     {
         const QString path = ExeDir->filePath(relative);
         QVERIFY(QDir().mkpath(QFileInfo(path).path()));
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        QCOMPARE(file.write(content), content.size());
+        WriteFile(path, content);
     }
 
     // A translator that looks only at the test's folder and ignores the
