@@ -33,7 +33,7 @@ private slots:
     {
         TTestWindow window;
         const QString path = window.FilePath("HISCORES.DAT");
-        WriteBytes(path, NumberedEntries(3));
+        WriteFile(path, NumberedEntries(3));
         window.Show();
 
         window.Dialogs->OpenAnswers = {{true, path, true}, {true, path, false}};
@@ -87,12 +87,12 @@ private slots:
         QFETCH(QByteArray, bytes);
         TTestWindow window;
         const QString good = window.FilePath("HISCORES.DAT");
-        WriteBytes(good, NumberedEntries(2));
+        WriteFile(good, NumberedEntries(2));
         const QString refused = window.FilePath(name);
         if (bytes == "dir")
             QVERIFY(QDir().mkdir(refused));
         else if (!bytes.isEmpty())
-            WriteBytes(refused, bytes);
+            WriteFile(refused, bytes);
         window.Show();
         QVERIFY(window.Form->LoadFile(good, true));
         window.SetCell(0, NameColumn, "edited");
@@ -113,10 +113,10 @@ private slots:
     {
         TTestWindow window;
         const QString path = window.FilePath("HISCORES.DAT");
-        WriteBytes(path, ScoreEntry(1,
-                                    "\x8e"
-                                    "a",
-                                    2));
+        WriteFile(path, ScoreEntry(1,
+                                   "\x8e"
+                                   "a",
+                                   2));
         window.Show();
         window.Form->ActionReload->trigger(); // no current file: nothing
         QCOMPARE(window.Rows(), QStringList{"1|||"});
@@ -144,7 +144,7 @@ private slots:
     {
         TTestWindow window;
         const QString path = window.FilePath("HISCORES.DAT");
-        WriteBytes(path, NumberedEntries(10));
+        WriteFile(path, NumberedEntries(10));
         window.Show();
         QVERIFY(window.Form->LoadFile(path, false));
         window.SetCell(1, ScoreColumn, "$10");
@@ -157,18 +157,18 @@ private slots:
                                     "\x8e"
                                     "a",
                                     -7));
-        QCOMPARE(ReadBytes(path), expected);
+        QCOMPARE(ReadFile(path), expected);
 
         // Fewer rows than the file had: the file keeps its length, zeroed.
         // Deleting on row 1 over and over leaves the last three.
         while (window.Form->ScoresModel().rowCount() > 3)
             window.Form->ActionDelete->trigger();
         window.Form->ActionSave->trigger();
-        QCOMPARE(ReadBytes(path), expected.mid(7 * 72) + QByteArray(720 - 216, '\0'));
+        QCOMPARE(ReadFile(path), expected.mid(7 * 72) + QByteArray(720 - 216, '\0'));
         while (window.Form->ScoresModel().rowCount() > 0)
             window.Form->ActionDelete->trigger();
         window.Form->ActionSave->trigger();
-        QCOMPARE(ReadBytes(path), QByteArray(720, '\0'));
+        QCOMPARE(ReadFile(path), QByteArray(720, '\0'));
         // The table and the current file are as they were.
         QCOMPARE(window.Form->CurrentFilePath(), path);
         QVERIFY(window.Rows().isEmpty());
@@ -192,7 +192,7 @@ private slots:
         QFETCH(QString, message);
         TTestWindow window;
         const QString path = window.FilePath("HISCORES.DAT");
-        WriteBytes(path, NumberedEntries(2));
+        WriteFile(path, NumberedEntries(2));
         window.Show();
         QVERIFY(window.Form->LoadFile(path, false));
         window.SetCell(1, ScoreColumn, score);
@@ -200,7 +200,7 @@ private slots:
             QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup));
         window.Form->ActionSave->trigger();
         QCOMPARE(window.Dialogs->ErrorTexts, QStringList{BoxFor(message)});
-        QCOMPARE(ReadBytes(path), NumberedEntries(2));
+        QCOMPARE(ReadFile(path), NumberedEntries(2));
         QCOMPARE(window.Rows()[1], QString("2|%1|P2|2").arg(score));
         QCOMPARE(window.AbortCount, 0);
     }
@@ -224,7 +224,7 @@ private slots:
         const QString folder = window.FilePath("games");
         QVERIFY(QDir().mkdir(folder));
         const QString path = folder + "/HISCORES.DAT";
-        WriteBytes(path, NumberedEntries(1));
+        WriteFile(path, NumberedEntries(1));
         window.Show();
         QVERIFY(window.Form->LoadFile(path, false));
         QVERIFY(QDir(folder).removeRecursively());
@@ -259,7 +259,7 @@ private slots:
         window.Dialogs->SaveAnswers = {bin};
         window.Dialogs->ConfirmAnswers = {true};
         window.Form->ActionSave->trigger();
-        QCOMPARE(ReadBytes(bin), ScoreEntry(1, "", 2));
+        QCOMPARE(ReadFile(bin), ScoreEntry(1, "", 2));
         QCOMPARE(window.Form->CurrentFilePath(), bin);
 
         // Reload refuses the name; Save writes it again without asking.
@@ -268,18 +268,18 @@ private slots:
         QCOMPARE(window.Form->ScoresModel().CellText(0, ScoreColumn), QString("3"));
         window.Form->ActionSave->trigger();
         QCOMPARE(window.Dialogs->SaveDialogCount, 3);
-        QCOMPARE(ReadBytes(bin), ScoreEntry(3, "", 2));
+        QCOMPARE(ReadFile(bin), ScoreEntry(3, "", 2));
 
         // An existing file is saved to without the create question.
         TTestWindow second;
         second.Show();
         second.SetCell(0, ScoreColumn, "4");
         second.SetCell(0, LevelNumberColumn, "5");
-        WriteBytes(dat, NumberedEntries(2));
+        WriteFile(dat, NumberedEntries(2));
         second.Dialogs->SaveAnswers = {dat};
         second.Form->ActionSave->trigger();
         QVERIFY(second.Dialogs->Questions.isEmpty());
-        QCOMPARE(ReadBytes(dat), ScoreEntry(4, "", 5) + QByteArray(72, '\0'));
+        QCOMPARE(ReadFile(dat), ScoreEntry(4, "", 5) + QByteArray(72, '\0'));
     }
 
     void DropLoadsTheFirstAcceptedFile()
@@ -288,9 +288,9 @@ private slots:
         const QString text = window.FilePath("a.txt");
         const QString first = window.FilePath("HISCORES.DAT");
         const QString second = window.FilePath("scr_2.dat");
-        WriteBytes(text, NumberedEntries(1));
-        WriteBytes(first, NumberedEntries(2));
-        WriteBytes(second, NumberedEntries(3));
+        WriteFile(text, NumberedEntries(1));
+        WriteFile(first, NumberedEntries(2));
+        WriteFile(second, NumberedEntries(3));
         window.Show();
 
         QMimeData mime;
@@ -321,7 +321,7 @@ private slots:
                                                "b",
                                                1) +
                                     ScoreEntry(20, "\x81", 2) + QByteArray(72, '\0');
-        WriteBytes(path, original);
+        WriteFile(path, original);
         window.Show();
         window.Form->CodePageComboBox->setCurrentIndex(RussianIndex);
         QVERIFY(window.Form->LoadFile(path, false));
@@ -336,7 +336,7 @@ private slots:
 
         window.Form->ActionSave->trigger();
         QVERIFY(window.Dialogs->ErrorTexts.isEmpty());
-        QCOMPARE(ReadBytes(path), original);
+        QCOMPARE(ReadFile(path), original);
     }
 
     void NameToolTipShowsTheSavedBytes()

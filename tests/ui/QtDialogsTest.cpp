@@ -36,7 +36,7 @@ private slots:
     {
         QTemporaryDir folder;
         const QString path = folder.filePath("scr_1.dat");
-        WriteBytes(path, NumberedEntries(1));
+        WriteFile(path, NumberedEntries(1));
         WhenShown<QFileDialog>([&](QFileDialog *dialog) {
             QCOMPARE(dialog->windowTitle(), QString("Open existing file"));
             QVERIFY(dialog->testOption(QFileDialog::DontUseNativeDialog));
@@ -63,7 +63,7 @@ private slots:
     {
         QTemporaryDir folder;
         const QString path = folder.filePath("HISCORES.DAT");
-        WriteBytes(path, NumberedEntries(1));
+        WriteFile(path, NumberedEntries(1));
         WhenShown<QFileDialog>([&](QFileDialog *dialog) {
             dialog->selectFile(path);
             dialog->reject();
@@ -105,7 +105,7 @@ private slots:
     {
         QTemporaryDir folder;
         const QString existing = folder.filePath("scores.dat");
-        WriteBytes(existing, NumberedEntries(1));
+        WriteFile(existing, NumberedEntries(1));
         bool keptOnNo = false;
         WhenShown<QFileDialog>([&](QFileDialog *dialog) {
             QCOMPARE(dialog->windowTitle(), QString("Save file as"));
@@ -126,7 +126,7 @@ private slots:
         const std::optional<QString> chosen = dialogs.GetSaveFileName(nullptr);
         QVERIFY(keptOnNo);
         QCOMPARE(chosen, std::optional<QString>(QDir::toNativeSeparators(existing)));
-        QCOMPARE(ReadBytes(existing), NumberedEntries(1)); // the dialog writes nothing
+        QCOMPARE(ReadFile(existing), NumberedEntries(1)); // the dialog writes nothing
     }
 
     void ErrorBoxButtons()

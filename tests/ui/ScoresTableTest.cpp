@@ -100,7 +100,7 @@ private slots:
     void DeleteKeepsTheCurrentRowNumber()
     {
         TTestWindow window;
-        WriteBytes(window.FilePath("HISCORES.DAT"), NumberedEntries(4));
+        WriteFile(window.FilePath("HISCORES.DAT"), NumberedEntries(4));
         window.Show();
         QVERIFY(window.Form->LoadFile(window.FilePath("HISCORES.DAT"), false));
         window.Form->ScoresGrid->setCurrentIndex(window.Form->ScoresModel().index(1, NameColumn));
@@ -144,7 +144,7 @@ private slots:
     void DraggingARowRenumbers()
     {
         TTestWindow window;
-        WriteBytes(window.FilePath("HISCORES.DAT"), NumberedEntries(4));
+        WriteFile(window.FilePath("HISCORES.DAT"), NumberedEntries(4));
         window.Show();
         QVERIFY(window.Form->LoadFile(window.FilePath("HISCORES.DAT"), false));
         QHeaderView *positions = window.Form->ScoresGrid->verticalHeader();
@@ -192,7 +192,7 @@ private slots:
     {
         TTestWindow window;
         const QString path = window.FilePath("HISCORES.DAT");
-        WriteBytes(path, NumberedEntries(2));
+        WriteFile(path, NumberedEntries(2));
         window.Show();
         QVERIFY(window.Form->LoadFile(path, true));
         window.SetCell(0, ScoreColumn, "7");
@@ -201,7 +201,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(window.Form.get()));
 
         QTest::keyClick(window.Form.get(), Qt::Key_S, Qt::ControlModifier);
-        QCOMPARE(ReadBytes(path), ScoreEntry(7, "P1", 1) + ScoreEntry(200, "P2", 2));
+        QCOMPARE(ReadFile(path), ScoreEntry(7, "P1", 1) + ScoreEntry(200, "P2", 2));
         QVERIFY(window.Dialogs->ErrorTexts.isEmpty());
     }
 
@@ -209,7 +209,7 @@ private slots:
     {
         TTestWindow window;
         const QString path = window.FilePath("HISCORES.DAT");
-        WriteBytes(path, NumberedEntries(1));
+        WriteFile(path, NumberedEntries(1));
         window.Show();
         QVERIFY(window.Form->LoadFile(path, false));
         window.Form->activateWindow();
@@ -223,7 +223,7 @@ private slots:
         QTest::keyClicks(editor, "5");
         QCOMPARE(window.Form->ScoresModel().CellText(0, ScoreColumn), QString("1005"));
         QTest::keyClick(editor, Qt::Key_S, Qt::ControlModifier);
-        QCOMPARE(ReadBytes(path), ScoreEntry(1005, "P1", 1));
+        QCOMPARE(ReadFile(path), ScoreEntry(1005, "P1", 1));
 
         // Ctrl+O opens the Open dialog.
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::ControlModifier);
@@ -234,7 +234,7 @@ private slots:
     {
         TTestWindow window;
         const QString path = window.FilePath("HISCORES.DAT");
-        WriteBytes(path, NumberedEntries(1));
+        WriteFile(path, NumberedEntries(1));
         window.Show();
         QVERIFY(window.Form->LoadFile(path, true));
         window.SetCell(0, ScoreColumn, "7");
@@ -258,14 +258,14 @@ private slots:
         window.Form->AboutMenuItem->trigger();
         QVERIFY(aboutWasModal);
         QVERIFY(window.Dialogs->OpenInitialDirs.isEmpty());
-        QCOMPARE(ReadBytes(path), NumberedEntries(1));
+        QCOMPARE(ReadFile(path), NumberedEntries(1));
         QVERIFY(window.Form->LockButton->isChecked());
 
         // Closed, the same keys and clicks reach the window again.
         window.Form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window.Form.get()));
         QTest::keyClick(mainWindow, Qt::Key_S, Qt::ControlModifier);
-        QCOMPARE(ReadBytes(path), ScoreEntry(7, "P1", 1));
+        QCOMPARE(ReadFile(path), ScoreEntry(7, "P1", 1));
         QTest::keyClick(mainWindow, Qt::Key_O, Qt::ControlModifier);
         QCOMPARE(window.Dialogs->OpenInitialDirs.size(), 1);
         QTest::mouseClick(mainWindow, Qt::LeftButton, {}, lockButton);
@@ -372,7 +372,7 @@ private slots:
     void PositionColumnBorderDragsAndFits()
     {
         TTestWindow window;
-        WriteBytes(window.FilePath("HISCORES.DAT"), NumberedEntries(3));
+        WriteFile(window.FilePath("HISCORES.DAT"), NumberedEntries(3));
         window.Show();
         QVERIFY(window.Form->LoadFile(window.FilePath("HISCORES.DAT"), false));
         TScoresGrid *grid = window.Form->ScoresGrid;

@@ -18,7 +18,7 @@ namespace {
 void WriteText(const QString &path, const QByteArray &text)
 {
     QVERIFY(QFileInfo(path).dir().mkpath("."));
-    WriteBytes(path, text);
+    WriteFile(path, text);
 }
 
 // A catalog with a few of the window's texts.
@@ -103,11 +103,11 @@ private slots:
         for (const QString &name : names) {
             const QString path = name.startsWith('-') ? name : files.filePath(name);
             if (name == "a.txt" || name == "HISCORES.DAT")
-                WriteBytes(path, NumberedEntries(2));
+                WriteFile(path, NumberedEntries(2));
             else if (name == "scr_1.dat")
-                WriteBytes(path, NumberedEntries(1));
+                WriteFile(path, NumberedEntries(1));
             else if (name == "short.dat")
-                WriteBytes(path, QByteArray(100, 'x'));
+                WriteFile(path, QByteArray(100, 'x'));
             else if (name == "folder.dat")
                 QVERIFY(QDir().mkdir(path));
             arguments.append(path);
@@ -128,7 +128,7 @@ private slots:
     void ARelativePathIsKeptAsGiven()
     {
         QTemporaryDir files;
-        WriteBytes(files.filePath("HISCORES.DAT"), NumberedEntries(1));
+        WriteFile(files.filePath("HISCORES.DAT"), NumberedEntries(1));
         const QString before = QDir::currentPath();
         QVERIFY(QDir::setCurrent(files.path()));
         TTestWindow window({"HISCORES.DAT"});
@@ -142,7 +142,7 @@ private slots:
     {
         QTemporaryDir files;
         const QString file = files.filePath("HISCORES.DAT");
-        WriteBytes(file, NumberedEntries(1));
+        WriteFile(file, NumberedEntries(1));
         TTestWindow window({"--lang=fr", file});
         PutFrenchCatalog(window);
         WriteText(window.SettingsPath(), "[VIDeruru]\nLanguage=ja\n");
@@ -166,7 +166,7 @@ private slots:
         QVERIFY(window.Form->JapaneseMenuItem->isChecked());
         QCOMPARE(HeaderText(window, ScoreColumn), QString("スコア"));
         QVERIFY(RewrittenRecently(window.SettingsPath())); // written straight back
-        QVERIFY(ReadBytes(window.SettingsPath()).contains("Language=ja"));
+        QVERIFY(ReadFile(window.SettingsPath()).contains("Language=ja"));
     }
 
     void StoredDirectoryBecomesTheOpenDialogFolder()
@@ -183,7 +183,7 @@ private slots:
     {
         QTemporaryDir files;
         const QString file = files.filePath("HISCORES.DAT");
-        WriteBytes(file, NumberedEntries(1));
+        WriteFile(file, NumberedEntries(1));
         TTestWindow window({file});
         // A folder where the settings file should be cannot be read.
         QVERIFY(QDir().mkdir(window.SettingsPath()));
@@ -218,7 +218,7 @@ private slots:
 
         window.Dialogs->DirectoryAnswers = {folder};
         window.Form->SelectDirectoryMenuItem->trigger();
-        QCOMPARE(ReadBytes(window.SettingsPath()),
+        QCOMPARE(ReadFile(window.SettingsPath()),
                  "[VIDeruru]\nDirectory=" + folder.toUtf8() + "\n");
         QCOMPARE(window.Form->OpenDialogInitialDir(), folder);
         QVERIFY(window.Dialogs->ErrorTexts.isEmpty());
@@ -260,7 +260,7 @@ private slots:
         QCOMPARE(window.Form->CodePageComboBox->currentIndex(), 3);
         // Texts the catalog does not list stay as they were.
         QCOMPARE(HeaderText(window, NameColumn), QString("Name"));
-        QVERIFY(ReadBytes(window.SettingsPath()).contains("Language=fr"));
+        QVERIFY(ReadFile(window.SettingsPath()).contains("Language=fr"));
         // Qt's own dialogs and buttons follow.
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString("Annuler"));
 
@@ -270,7 +270,7 @@ private slots:
         QVERIFY(window.Form->FrenchMenuItem->isChecked());
         QVERIFY(!window.Form->JapaneseMenuItem->isChecked());
         QCOMPARE(HeaderText(window, ScoreColumn), QString("Pointage"));
-        QVERIFY(ReadBytes(window.SettingsPath()).contains("Language=ja"));
+        QVERIFY(ReadFile(window.SettingsPath()).contains("Language=ja"));
         QVERIFY(window.Dialogs->ErrorTexts.isEmpty());
     }
 
@@ -282,7 +282,7 @@ private slots:
         for (QAction *item : {window.Form->EnglishMenuItem, window.Form->JapaneseMenuItem,
                               window.Form->FrenchMenuItem})
             QVERIFY(!item->isChecked());
-        QVERIFY(ReadBytes(window.SettingsPath()).contains("Language=en"));
+        QVERIFY(ReadFile(window.SettingsPath()).contains("Language=en"));
         QCOMPARE(HeaderText(window, ScoreColumn), QString("Score"));
     }
 

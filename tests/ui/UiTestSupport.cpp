@@ -8,39 +8,6 @@
 #include <QHeaderView>
 #include <QTest>
 #include <QToolButton>
-#include <QtEndian>
-
-QByteArray ScoreEntry(qint32 score, const QByteArray &rawName, qint32 levelNumber)
-{
-    QByteArray entry(72, '\0');
-    qToLittleEndian(score, entry.data());
-    entry.replace(4, rawName.size(), rawName);
-    qToLittleEndian(levelNumber, entry.data() + 68);
-    return entry;
-}
-
-QByteArray NumberedEntries(int count)
-{
-    QByteArray bytes;
-    for (int i = 1; i <= count; ++i)
-        bytes += ScoreEntry(i * 100, "P" + QByteArray::number(i), i);
-    return bytes;
-}
-
-void WriteBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-QByteArray ReadBytes(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray("<missing>");
-    return file.readAll();
-}
 
 TTestWindow::TTestWindow(const QStringList &arguments) : Form(std::make_unique<THighScoresForm>())
 {

@@ -4,6 +4,7 @@
 
 #include "FakeDialogProvider.h"
 #include "HighScoresUnit.h"
+#include "TestFiles.h"
 
 #include <QByteArray>
 #include <QString>
@@ -11,13 +12,6 @@
 #include <QTemporaryDir>
 
 #include <memory>
-
-// One 72-byte entry.
-QByteArray ScoreEntry(qint32 score, const QByteArray &rawName, qint32 levelNumber);
-// Entries with scores 100, 200, ... named "P1", "P2", ..., levels 1, 2, ...
-QByteArray NumberedEntries(int count);
-void WriteBytes(const QString &path, const QByteArray &bytes);
-QByteArray ReadBytes(const QString &path);
 
 // A window set up in its own folder: the settings file and the catalogs are
 // looked for there, and the fake answers every dialog.
