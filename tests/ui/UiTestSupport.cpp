@@ -4,7 +4,6 @@
 #include "ScoresTableModel.h"
 #include "Translator.h"
 
-#include <QFile>
 #include <QHeaderView>
 #include <QTest>
 #include <QToolButton>
