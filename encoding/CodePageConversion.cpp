@@ -53,15 +53,24 @@ char *WriteUTF8(char *out, char32_t c)
     return out;
 }
 
-// Decodes each byte through toUnicode, at most three UTF-8 bytes each.
+qsizetype UTF8Length(char32_t c)
+{
+    return c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
+}
+
+// Decodes each byte through toUnicode. The text is measured first so that it
+// takes exactly its own size: a loaded table holds many thousands of names.
 template <typename TToUnicode> QByteArray BytesToUTF8(QByteArrayView bytes, TToUnicode toUnicode)
 {
-    QByteArray text(bytes.size() * 3 + 1, Qt::Uninitialized);
+    qsizetype length = 0;
+    for (char b : bytes) {
+        length += UTF8Length(toUnicode(quint8(b)));
+    }
+    QByteArray text(length, Qt::Uninitialized);
     char *out = text.data();
     for (char b : bytes) {
         out = WriteUTF8(out, toUnicode(quint8(b)));
     }
-    text.truncate(out - text.data());
     return text;
 }
 
