@@ -5,8 +5,11 @@
 #include "Commands.h"
 #include "ProgramVersion.h"
 #include "StandardStreams.h"
+#include "Translator.h"
 
 #include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 #include <exception>
 
@@ -22,6 +25,18 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("mhscores-cli"));
     QCoreApplication::setApplicationVersion(QStringLiteral(MH_VERSION_STRING));
+
+    // The tool speaks the user's language (LANG, then the system's) from the
+    // editor's catalogs beside it; Qt's own catalog covers the option parser.
+    TTranslator translator;
+    translator.ExecutableBaseName = QStringLiteral("mhscores");
+    translator.Arguments.clear();
+    const QString language = translator.SetDefaultLang(QString()).left(2);
+    QTranslator qtTranslator;
+    if (!language.isEmpty() && language != QLatin1String("en") &&
+        qtTranslator.load(QStringLiteral("qtbase_") + language,
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&qtTranslator);
 
     try {
         RunCommand(ParseCommandLine(QCoreApplication::arguments()));

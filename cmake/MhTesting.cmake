@@ -13,6 +13,8 @@ function(mh_add_qtest name)
   add_test(NAME ${name} COMMAND ${name})
   set(env "QT_QPA_PLATFORM=offscreen")
   list(APPEND env "MH_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data")
+  # The programs under test follow LANG; the tests expect the built-in texts.
+  list(APPEND env "LANG=C.UTF-8" "LANGUAGE=" "LC_ALL=")
   list(APPEND env "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp")
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 300)
 endfunction()

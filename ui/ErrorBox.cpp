@@ -10,7 +10,8 @@
 QString ErrorBoxText(const QString &message)
 {
     QString shown = message;
-    if (!shown.isEmpty() && !shown.endsWith(u'.'))
+    // A Japanese message ends with its own full stop.
+    if (!shown.isEmpty() && !shown.endsWith(u'.') && !shown.endsWith(u'\u3002'))
         shown += u'.';
     return QStringLiteral("%1%2%3%4%5")
         .arg(shown, QStringLiteral("\n\n"),

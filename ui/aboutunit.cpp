@@ -107,7 +107,7 @@ void TAboutForm::FillAuthorLabel()
 {
     QLabel *label = ui->AuthorLabel;
     label->setText(label->text().arg(QStringLiteral(MH_AUTHOR)));
-    // The line keeps its width and wraps; it grows downwards when the name
-    // needs more than one line.
+    // The line keeps its width (the room left of the icon) and wraps; it
+    // grows downwards when the name needs more than one line.
     label->resize(label->width(), std::max(25, label->heightForWidth(label->width())));
 }

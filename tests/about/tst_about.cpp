@@ -158,9 +158,11 @@ void TestAbout::windowIsFixedAndPlaced()
     const auto *author = Child<QLabel>(form, "AuthorLabel");
     QVERIFY(author->text().contains(QStringLiteral(MH_AUTHOR)));
     QVERIFY(!author->text().contains(QStringLiteral("%1")));
-    // The name wraps inside the line's width instead of running under the icon.
-    QCOMPARE(author->width(), 131);
-    QVERIFY(author->height() >= author->heightForWidth(131));
+    // The name wraps in the room left of the icon and stays inside the tab.
+    QCOMPARE(author->width(), 170);
+    QVERIFY(author->geometry().right() < Child<QLabel>(form, "AppImage")->geometry().left());
+    QVERIFY(author->height() >= author->heightForWidth(170));
+    QVERIFY(author->geometry().bottom() < pages->currentWidget()->height());
 }
 
 void TestAbout::closeButtonIsFirstInTabOrder()

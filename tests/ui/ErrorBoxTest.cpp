@@ -79,6 +79,8 @@ private slots:
                                          << "Access denied.\n\n" + choices;
         QTest::newRow("full stop kept") << "Ends here."
                                         << "Ends here.\n\n" + choices;
+        QTest::newRow("Japanese full stop kept")
+            << u"アクセスが拒否されました。"_qs << u"アクセスが拒否されました。\n\n"_qs + choices;
         QTest::newRow("empty message") << ""
                                        << "\n\n" + choices;
         QTest::newRow("percent signs stay") << "\"%1 %s\" is an invalid integer"
