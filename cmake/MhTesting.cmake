@@ -2,7 +2,7 @@
 # Builds one Qt Test executable and registers it with CTest. GUI tests run on
 # the offscreen platform so they need no display. Under the sanitizers every
 # test carries the LeakSanitizer suppressions for libgettextpo
-# (tests/support), since any of them may end up reading a PO catalog.
+# (settings/LibGettextPoLeaks.cpp), since any of them may read a PO catalog.
 function(mh_add_qtest name)
   cmake_parse_arguments(ARG "GUI" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})

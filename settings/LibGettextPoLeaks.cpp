@@ -13,3 +13,10 @@ extern "C" const char *__asan_default_options()
 {
     return "fast_unwind_on_malloc=0";
 }
+
+// The list of suppressions used would end up in the programs' error output,
+// which the tests compare.
+extern "C" const char *__lsan_default_options()
+{
+    return "print_suppressions=0";
+}
