@@ -26,11 +26,20 @@ QString InvalidInteger(const QString &text)
     return tr("\"%1\" is an invalid integer").arg(text);
 }
 
-QString AccessDenied() { return tr("Access denied"); }
+QString AccessDenied()
+{
+    return tr("Access denied");
+}
 
-QString StreamReadError() { return tr("Stream read error"); }
+QString StreamReadError()
+{
+    return tr("Stream read error");
+}
 
-QString StreamWriteError() { return tr("Stream write error"); }
+QString StreamWriteError()
+{
+    return tr("Stream write error");
+}
 
 QString NameTooLong(int row, qsizetype byteCount, int limit)
 {
@@ -40,6 +49,9 @@ QString NameTooLong(int row, qsizetype byteCount, int limit)
         .arg(limit);
 }
 
-QString FixedRowsExceedRowCount() { return tr("FixedRows can't be > RowCount"); }
+QString FixedRowsExceedRowCount()
+{
+    return tr("FixedRows can't be > RowCount");
+}
 
 } // namespace ErrorMessages

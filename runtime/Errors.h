@@ -11,10 +11,7 @@
 class EProgramError : public std::exception
 {
 public:
-    explicit EProgramError(QString message)
-        : Message(std::move(message)), Utf8(Message.toUtf8())
-    {
-    }
+    explicit EProgramError(QString message) : Message(std::move(message)), Utf8(Message.toUtf8()) {}
     const QString &message() const noexcept { return Message; }
     const char *what() const noexcept override { return Utf8.constData(); }
 

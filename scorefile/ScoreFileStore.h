@@ -9,10 +9,10 @@
 #include <QString>
 
 enum class TLoadRefusal {
-    None,         // accepted
-    NotAFile,     // missing, or a folder
-    NotDatName,   // the name has no ".dat" extension
-    BadLength,    // not a whole number of 72-byte entries
+    None,       // accepted
+    NotAFile,   // missing, or a folder
+    NotDatName, // the name has no ".dat" extension
+    BadLength,  // not a whole number of 72-byte entries
 };
 
 struct TLoadedScoreFile

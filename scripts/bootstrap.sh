@@ -13,7 +13,7 @@ MH_PACKAGES=(
   qt6-translations-l10n libgl-dev
   libicu-dev libgettextpo-dev gettext
   libbenchmark-dev
-  strace
+  strace clang-format
 )
 # What the editor needs on a desktop besides: fonts for the Japanese interface
 # and for Chinese, Japanese and Korean names (run.sh installs them).
