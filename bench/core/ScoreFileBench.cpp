@@ -2,10 +2,10 @@
 // and scanning the same bytes.
 #include "HighScoreEntry.h"
 #include "NameRoutes.h"
+#include "RealisticScoreRows.h"
 #include "ScoreCells.h"
 #include "ScoreFileCodec.h"
 
-#include <QRandomGenerator>
 
 #include <benchmark/benchmark.h>
 
@@ -16,26 +16,9 @@ namespace {
 constexpr int EntryCount = 100000;
 constexpr quint16 WesternCodePage = 850;
 
-// Names of 3 to 20 characters, some with accented letters, as players type.
-QList<TScoreRow> RealisticRows()
-{
-    static const QList<QByteArray> stems{"Ragnhild",     "Bo",        "Zo\x94",  "Kn\x81tchen",
-                                         "xX_Slayer_Xx", "Anna-Lena", "Pe\x82r", "Murk"};
-    QRandomGenerator random(1234);
-    QList<TScoreRow> rows;
-    rows.reserve(EntryCount);
-    for (int i = 0; i < EntryCount; ++i) {
-        QByteArray name = stems[random.bounded(stems.size())];
-        name += QByteArray::number(random.bounded(100000));
-        rows.append({i + 1, static_cast<qint32>(random.bounded(10000000)), name.left(20),
-                     static_cast<qint32>(random.bounded(1, 50))});
-    }
-    return rows;
-}
-
 const QByteArray &FileBytes()
 {
-    static const QByteArray bytes = EncodeScoreFile(RealisticRows(), 0);
+    static const QByteArray bytes = EncodeScoreFile(RealisticScoreRows(EntryCount), 0);
     return bytes;
 }
 
@@ -52,7 +35,7 @@ BENCHMARK(DecodeScoreFileBench)->Unit(benchmark::kMillisecond);
 
 void EncodeScoreFileBench(benchmark::State &state)
 {
-    const QList<TScoreRow> rows = RealisticRows();
+    const QList<TScoreRow> rows = RealisticScoreRows(EntryCount);
     for (auto _ : state) {
         QByteArray bytes = EncodeScoreFile(rows, 0);
         benchmark::DoNotOptimize(bytes.data());
@@ -65,7 +48,7 @@ void EncodeScoreCellsWesternBench(benchmark::State &state)
 {
     // The cells as the editor holds them: decimal texts and UTF-8 names.
     QList<TScoreCells> cells;
-    for (const TScoreRow &row : RealisticRows())
+    for (const TScoreRow &row : RealisticScoreRows(EntryCount))
         cells.append({QString::number(row.Score), NameToDisplayText(WesternCodePage, row.RawName),
                       QString::number(row.LevelNumber)});
     for (auto _ : state) {

@@ -3,6 +3,7 @@
 #include "DialogProvider.h"
 #include "HighScoresUnit.h"
 #include "ProgramVersion.h"
+#include "RealisticScoreRows.h"
 #include "ScoreFileCodec.h"
 #include "ScoreFileStore.h"
 #include "ScoresTableModel.h"
@@ -14,7 +15,6 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QProcess>
-#include <QRandomGenerator>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -54,17 +54,7 @@ QString ScoreFile(int count)
     const QString path = Folder().filePath(QStringLiteral("scr_%1.dat").arg(count));
     if (QFile::exists(path))
         return path;
-    static const QList<QByteArray> stems{"Ragnhild", "Bo",        "Zo\x94",  "Kn\x81tchen",
-                                         "xX_Sly_",  "Anna-Lena", "Pe\x82r", "Murk"};
-    QRandomGenerator random(1234);
-    QList<TScoreRow> rows;
-    rows.reserve(count);
-    for (int i = 0; i < count; ++i) {
-        QByteArray name = stems[random.bounded(stems.size())];
-        name += QByteArray::number(random.bounded(100000));
-        rows.append({i + 1, static_cast<qint32>(random.bounded(10000000)), name,
-                     static_cast<qint32>(random.bounded(1, 50))});
-    }
+    const QList<TScoreRow> rows = RealisticScoreRows(count);
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         qFatal("cannot write %s", qPrintable(path));
