@@ -34,3 +34,10 @@ void TCellEditDelegate::setModelData(QWidget *editor, QAbstractItemModel *model,
         return;
     model->setData(index, lineEdit->text(), Qt::EditRole);
 }
+
+void TCellEditDelegate::destroyEditor(QWidget *editor, const QModelIndex &index) const
+{
+    if (editor == Editor)
+        Editor = nullptr;
+    QStyledItemDelegate::destroyEditor(editor, index);
+}

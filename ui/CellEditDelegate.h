@@ -17,9 +17,11 @@ public:
     void setEditorData(QWidget *editor, const QModelIndex &index) const override;
     void setModelData(QWidget *editor, QAbstractItemModel *model,
                       const QModelIndex &index) const override;
+    void destroyEditor(QWidget *editor, const QModelIndex &index) const override;
 
-    // The editor made last; the view has at most one open.
-    QWidget *LastEditor() const { return Editor; }
+    // The editor that is open, until the view lets it go; the view has at
+    // most one open.
+    QWidget *OpenEditor() const { return Editor; }
 
 private:
     mutable QPointer<QWidget> Editor;

@@ -225,11 +225,15 @@ void TScoresGrid::SetEditingOptions(bool enabled)
                             : QAbstractItemView::NoEditTriggers);
     if (enabled) {
         OpenEditorOnCurrent();
-    } else if (IsEditorOpen()) {
+    } else if (QWidget *editor = Delegate->OpenEditor()) {
         // Every keystroke is already in the table; the editor just goes.
-        if (QWidget *editor = Delegate->LastEditor())
-            QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
+        QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
     }
+}
+
+bool TScoresGrid::IsEditorOpen() const
+{
+    return Delegate->OpenEditor() != nullptr;
 }
 
 void TScoresGrid::OpenEditorOnCurrent()

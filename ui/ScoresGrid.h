@@ -24,7 +24,9 @@ public:
     // Row moving, cell editing and the always-open editor, as one group.
     void SetEditingOptions(bool enabled);
     bool EditingOptions() const { return EditingOn; }
-    bool IsEditorOpen() const { return state() == QAbstractItemView::EditingState; }
+    // Asks the editor itself: while rows are removed, the view drops its
+    // editing state but may keep an editor open on the new current cell.
+    bool IsEditorOpen() const;
 
     // The columns' widths at design, before they stretch to fill the table.
     void SetDesignColumnWidths(const QList<int> &widths);

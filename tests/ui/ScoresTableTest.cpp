@@ -10,7 +10,9 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -228,6 +230,34 @@ private slots:
         // Ctrl+O opens the Open dialog.
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::ControlModifier);
         QCOMPARE(window.Dialogs->OpenInitialDirs.size(), 1);
+    }
+
+    void LockingAfterDeleteClosesTheCellEditor()
+    {
+        // Removing the current row moves the editor to the row that
+        // follows; the lock must still find it and close it.
+        TTestWindow window;
+        const QString path = window.FilePath("HISCORES.DAT");
+        WriteFile(path, NumberedEntries(3));
+        window.Show();
+        window.Form->LockButton->setChecked(false);
+        QVERIFY(window.Form->LoadFile(path, false));
+        window.Form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.Form.get()));
+        QTRY_VERIFY(window.Form->ScoresGrid->IsEditorOpen());
+
+        window.Form->DeleteButton->click();
+        QTest::qWait(0);
+        QCOMPARE(window.Rows(), QStringList({"1|200|P2|2", "2|300|P3|3"}));
+        const QPointer<QLineEdit> editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+        QVERIFY(editor && editor->isVisible());
+
+        window.Form->LockButton->click();
+        QVERIFY(window.Locked());
+        QTRY_VERIFY(!editor || !editor->isVisible());
+        QTest::keyClicks(QApplication::focusWidget(), "9");
+        QCOMPARE(window.Rows(), QStringList({"1|200|P2|2", "2|300|P3|3"}));
+        QVERIFY(window.Dialogs->ErrorTexts.isEmpty());
     }
 
     void AboutWindowBlocksTheMainWindow()
