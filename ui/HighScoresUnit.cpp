@@ -25,6 +25,7 @@
 #include <QFontDatabase>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLayout>
 #include <QLibraryInfo>
 #include <QMimeData>
 #include <QStyledItemDelegate>
@@ -98,6 +99,10 @@ THighScoresForm::~THighScoresForm() = default;
 void THighScoresForm::BuildToolBar()
 {
     ToolBar->setFixedHeight(ToolBarHeight);
+    // The buttons sit edge to edge, so the whole toolbar, lock included,
+    // still fits the window at its minimum width.
+    ToolBar->layout()->setSpacing(0);
+    ToolBar->layout()->setContentsMargins(0, 0, 0, 0);
     auto imageButton = [this](const char *name, QAction *command, int imageSize, int buttonSize) {
         auto *button = new QToolButton(ToolBar);
         button->setObjectName(QString::fromLatin1(name));

@@ -321,6 +321,17 @@ private slots:
         QToolTip::hideText();
     }
 
+    void ToolbarFitsTheSmallestWindow()
+    {
+        TTestWindow window;
+        window.Show();
+        window.Form->resize(window.Form->minimumSize());
+        QTRY_COMPARE(window.Form->width(), window.Form->minimumWidth());
+        // Nothing, the lock least of all, goes into the toolbar's overflow menu.
+        QVERIFY(window.Form->ToolBar->sizeHint().width() <= window.Form->width());
+        QTRY_VERIFY(window.Form->LockButton->isVisible());
+    }
+
     void AnEditorLeftUntouchedChangesNothing()
     {
         // The name's bytes are not valid UTF-8; the editor shows them as
