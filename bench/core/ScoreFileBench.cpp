@@ -6,7 +6,6 @@
 #include "ScoreCells.h"
 #include "ScoreFileCodec.h"
 
-
 #include <benchmark/benchmark.h>
 
 #include <cstring>
