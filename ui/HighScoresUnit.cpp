@@ -299,7 +299,7 @@ bool THighScoresForm::LoadFile(const QString &FileName, bool Locked)
     QList<TScoreTableRow> rows;
     rows.reserve(loaded.Rows.size());
     for (TScoreRow &entry : loaded.Rows) {
-        rows.append({0, TIntegerTextCell::FromValue(entry.Score), ProcessTextForLoad(entry.RawName),
+        rows.append({TIntegerTextCell::FromValue(entry.Score), ProcessTextForLoad(entry.RawName),
                      TIntegerTextCell::FromValue(entry.LevelNumber)});
         entry.RawName = QByteArray(); // the file's copy goes as the table's grows
     }

@@ -34,8 +34,7 @@ QString TScoresTableModel::CellText(int row, int column) const
 
 QString TScoresTableModel::PositionText(int row) const
 {
-    const int position = Rows.at(row).Position;
-    return position > 0 ? QString::number(position) : QString();
+    return Numbered ? QString::number(row + 1) : QString();
 }
 
 QVariant TScoresTableModel::data(const QModelIndex &index, int role) const
@@ -158,8 +157,7 @@ void TScoresTableModel::RefreshPositions()
     const int count = int(Rows.size());
     if (count < 1)
         return;
-    for (int row = 0; row < count; ++row)
-        Rows[row].Position = row + 1;
+    Numbered = true;
     emit headerDataChanged(Qt::Vertical, 0, count - 1);
 }
 

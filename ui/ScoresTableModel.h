@@ -1,6 +1,7 @@
 // The rows of the score table: one per high-score entry, in file order. The
-// position of each row is shown in the table's row header (the fixed column);
-// it is recomputed by RefreshPositions, never read back.
+// position of each row is shown in the table's row header (the fixed column).
+// Every change of rows renumbers the whole table, so a position is always the
+// row's index plus one once RefreshPositions has run: only that is stored.
 #pragma once
 
 #include "IntegerTextCell.h"
@@ -14,7 +15,6 @@
 
 struct TScoreTableRow
 {
-    int Position = 0; // 0 until the row is numbered
     TIntegerTextCell Score;
     QByteArray Name; // display text as UTF-8 bytes, possibly not valid UTF-8
     TIntegerTextCell LevelNumber;
@@ -64,5 +64,6 @@ public:
 
 private:
     QList<TScoreTableRow> Rows;
+    bool Numbered = false; // false until the first RefreshPositions
     bool ReadOnly = false;
 };
