@@ -28,6 +28,17 @@ QString FirstSelected(const QFileDialog &dialog)
     const QStringList selected = dialog.selectedFiles();
     return selected.isEmpty() ? QString() : QDir::toNativeSeparators(selected.first());
 }
+
+// Runs the dialog; the path the user chose, or nothing when cancelled.
+std::optional<QString> ChosenPath(QFileDialog &dialog)
+{
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    const QString chosen = FirstSelected(dialog);
+    if (chosen.isEmpty())
+        return std::nullopt;
+    return chosen;
+}
 } // namespace
 
 TOpenDialogResult TQtDialogProvider::GetOpenFileName(QWidget *parent, const QString &initialDir,
@@ -65,12 +76,7 @@ std::optional<QString> TQtDialogProvider::GetSaveFileName(QWidget *parent)
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilter(Tr("Murkhold High Scores (*.dat)"));
     // Asking before overwriting is the dialog's own; no default suffix.
-    if (dialog.exec() != QDialog::Accepted)
-        return std::nullopt;
-    const QString chosen = FirstSelected(dialog);
-    if (chosen.isEmpty())
-        return std::nullopt;
-    return chosen;
+    return ChosenPath(dialog);
 }
 
 std::optional<QString> TQtDialogProvider::GetExistingDirectory(QWidget *parent)
@@ -79,12 +85,7 @@ std::optional<QString> TQtDialogProvider::GetExistingDirectory(QWidget *parent)
     SetUpFileDialog(dialog);
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly, true);
-    if (dialog.exec() != QDialog::Accepted)
-        return std::nullopt;
-    const QString chosen = FirstSelected(dialog);
-    if (chosen.isEmpty())
-        return std::nullopt;
-    return chosen;
+    return ChosenPath(dialog);
 }
 
 bool TQtDialogProvider::Confirm(QWidget *parent, const QString &question)
