@@ -1,5 +1,4 @@
 // The start-up sequence: run once, when the main window is first shown.
-#include "FileAccess.h"
 #include "HighScoresUnit.h"
 #include "IniFile.h"
 #include "LanguageOption.h"
@@ -22,11 +21,11 @@ void THighScoresForm::FormShow()
     }
 
     // The first argument that is a file and loads wins; the rest are not
-    // looked at.
+    // looked at. LoadFile itself passes over what is no file, such as an
+    // option or a folder.
     const qsizetype count = Arguments.size();
     for (qsizetype index = 0; index < count; ++index) {
-        const QString argument = Arguments.at(index);
-        if (FileExists(argument) && LoadFile(argument, LockButton->isChecked()))
+        if (LoadFile(Arguments.at(index), LockButton->isChecked()))
             return;
     }
     RefreshPositions();
