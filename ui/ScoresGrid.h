@@ -11,8 +11,6 @@
 
 #include <QTableView>
 
-#include <array>
-
 class TCellEditDelegate;
 
 class TScoresGrid : public QTableView
